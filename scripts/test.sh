@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a private PostgreSQL cluster and runs every test
+# through CTest: database tests run on SQLite and again on that cluster. The cluster lives
+# in a temporary folder, listens only on a unix socket there, and is stopped on every exit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[[ -x "$pgbin/initdb" ]] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+
+pgdir=$(mktemp -d /tmp/velto-pg.XXXXXX)
+port=5433
+as_pg=()
+if [[ $(id -u) -eq 0 ]]; then
+  # initdb refuses to run as root: the cluster belongs to Debian's postgres user.
+  chown postgres: "$pgdir"
+  as_pg=(runuser -u postgres --)
+fi
+
+stop_cluster() {
+  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stop_cluster EXIT INT TERM
+
+"${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >/dev/null
+"${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
+  -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200" start >/dev/null
+
+export VELTO_TEST_PG="host=$pgdir port=$port user=postgres dbname=postgres"
+cd build
+ctest --output-on-failure --parallel "$(nproc)" "$@"

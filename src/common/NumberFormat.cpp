@@ -1,0 +1,229 @@
+#include "NumberFormat.h"
+
+#include "Currency.h"
+
+#include <stdexcept>
+
+namespace Modulemetro {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+[[noreturn]] void invalidUseOfNull()
+{
+    throw std::invalid_argument("Invalid use of Null");
+}
+
+// The exact decimal of a value that is already a number; nullopt for text and NULL.
+std::optional<DecimalDigits> numericValue(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>().toDecimal();
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return DecimalDigits::fromDouble(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+        return DecimalDigits::parse(value.toString());
+    case QMetaType::Bool:
+        // A true flag is -1 to the program's arithmetic.
+        return DecimalDigits::parse(value.toBool() ? u"-1" : u"0");
+    default:
+        return std::nullopt;
+    }
+}
+
+// A value that must be a number, or a text that is wholly a number (surrounding blanks
+// allowed), as the formatting calls expect.
+DecimalDigits strictNumber(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        invalidUseOfNull();
+    if (auto n = numericValue(value))
+        return *n;
+    QString text = value.toString().trimmed();
+    if (auto n = DecimalDigits::parse(text))
+        return *n;
+    throw std::invalid_argument("Type mismatch");
+}
+
+// Integer digits with "," every three places from the right.
+QString groupedByThousands(const QString& digits)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out.append(u',');
+        out.append(digits[i]);
+    }
+    return out;
+}
+
+// Integer digits in lakhs and crores: the last three places together, groups of two before
+// them, thirteen places in all; any further digits stay in the leading group.
+QString groupedIndian(const QString& digits)
+{
+    const qsizetype n = digits.size();
+    if (n <= 3)
+        return digits;
+    QStringList groups;
+    groups.prepend(digits.right(3));
+    qsizetype end = n - 3;
+    for (int g = 0; g < 5 && end > 0; ++g) {
+        const qsizetype start = std::max<qsizetype>(end - 2, 0);
+        if (g == 4)  // the leading group takes whatever is left
+            groups.prepend(digits.left(end));
+        else
+            groups.prepend(digits.mid(start, end - start));
+        end = g == 4 ? 0 : start;
+    }
+    return groups.join(u',');
+}
+
+enum class Grouping { None, Thousands, Indian };
+
+QString fixed(const DecimalDigits& value, int decimals, Grouping grouping)
+{
+    decimals = std::max(decimals, 0);
+    const DecimalDigits r = value.rounded(decimals, RoundingMode::HalfAwayFromZero);
+    QString intPart = r.integerDigits();
+    if (grouping == Grouping::Thousands)
+        intPart = groupedByThousands(intPart);
+    else if (grouping == Grouping::Indian)
+        intPart = groupedIndian(intPart);
+    QString text = r.isNegative() ? QStringLiteral("-") : QString();
+    text += intPart;
+    text += u'.';
+    text += r.fractionDigits();
+    text += QString(decimals - r.fractionDigits().size(), u'0');
+    return text;
+}
+
+bool aboveNineNineNine(const DecimalDigits& v)
+{
+    if (v.isNegative())
+        return false;
+    const QString& i = v.integerDigits();
+    if (i.size() != 3)
+        return i.size() > 3;
+    return i > u"999" || (i == u"999" && !v.fractionDigits().isEmpty());
+}
+
+} // namespace
+
+DecimalDigits ReadNumber(QStringView text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            compact.append(c);
+
+    qsizetype i = 0;
+    const qsizetype n = compact.size();
+    auto digitsFrom = [&](qsizetype from) {
+        qsizetype j = from;
+        while (j < n && isDigit(compact[j]))
+            ++j;
+        return j;
+    };
+    if (i < n && (compact[i] == u'+' || compact[i] == u'-'))
+        ++i;
+    const qsizetype intEnd = digitsFrom(i);
+    qsizetype end = intEnd;
+    bool anyDigit = intEnd > i;
+    if (end < n && compact[end] == u'.') {
+        const qsizetype fracEnd = digitsFrom(end + 1);
+        anyDigit = anyDigit || fracEnd > end + 1;
+        end = fracEnd;
+    }
+    if (!anyDigit)
+        return DecimalDigits();
+    if (end < n && (compact[end] == u'e' || compact[end] == u'E' || compact[end] == u'd' || compact[end] == u'D')) {
+        qsizetype j = end + 1;
+        if (j < n && (compact[j] == u'+' || compact[j] == u'-'))
+            ++j;
+        const qsizetype expEnd = digitsFrom(j);
+        if (expEnd > j)
+            end = expEnd;
+    }
+    QString number = compact.left(end);
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    // An exponent too large for any number reads as nothing rather than as a huge value.
+    return DecimalDigits::parse(number).value_or(DecimalDigits());
+}
+
+double Val(QStringView text)
+{
+    return ReadNumber(text).toDouble();
+}
+
+DecimalDigits ValNoCommaDecimal(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        invalidUseOfNull();
+    if (auto n = numericValue(value))
+        return *n;
+    QString text = value.toString();
+    text.remove(u',');
+    return ReadNumber(text);
+}
+
+double ValNoComma(const QVariant& value)
+{
+    return ValNoCommaDecimal(value).toDouble();
+}
+
+Currency ValNoCommaAmt(const QVariant& value)
+{
+    return Currency::fromDecimal(ValNoCommaDecimal(value));
+}
+
+QString FormatNoComma(QVariant& value, int decimals)
+{
+    try {
+        QString text = value.toString();
+        text.remove(u',');
+        value = text;
+        return fixed(ReadNumber(text), decimals, Grouping::None);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString FormatAmt(const QVariant& value, int decimals, bool group, bool lakhFormat)
+{
+    const DecimalDigits v = strictNumber(value);
+    if (lakhFormat && aboveNineNineNine(v))
+        return fixed(v, decimals, Grouping::Indian);
+    return fixed(v, decimals, group ? Grouping::Thousands : Grouping::None);
+}
+
+QString FormatRound(const QVariant& value, int decimals)
+{
+    const DecimalDigits v = strictNumber(value);
+    if (decimals < 3) {
+        // Shortest form within the fifteen significant digits the program shows.
+        const DecimalDigits r = v.rounded(std::max(decimals, 0), RoundingMode::HalfEven);
+        return DecimalDigits::fromDouble(r.toDouble()).toPlainString();
+    }
+    return fixed(v, decimals, Grouping::None);
+}
+
+qint16 CountOccurrences(const QString& text, QChar search)
+{
+    return qint16(text.count(search));
+}
+
+} // namespace Modulemetro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DecimalDigits.h"
+
+#include <QString>
+#include <QVariant>
+
+class Currency;
+
+// How a text becomes a number and a number a text, the same in every window. A value may
+// be a number (Currency, double, integer) or a text that reads as one.
+namespace Modulemetro {
+
+// The one rule for reading a number from text: blanks, tabs and line feeds anywhere are
+// ignored; the longest leading number is read (sign, digits, "." and digits, exponent with
+// E or D); the rest is ignored; no number at the start reads as 0. Exact.
+DecimalDigits ReadNumber(QStringView text);
+double Val(QStringView text);
+
+// The number after every comma is removed ("1,23,456.78" reads 123456.78). A NULL value
+// throws std::invalid_argument, as the program's callers have always had to expect.
+double ValNoComma(const QVariant& value);
+DecimalDigits ValNoCommaDecimal(const QVariant& value);
+// The same read as money, ties to even at the fourth decimal.
+Currency ValNoCommaAmt(const QVariant& value);
+
+// `value` is replaced by its text with every comma removed; the result is that number with
+// exactly `decimals` decimals and no grouping. Never throws: a failure gives "".
+QString FormatNoComma(QVariant& value, int decimals);
+
+// An amount with `decimals` decimals (halves away from zero; with 0 decimals the text ends
+// in the point): Indian grouping (12,34,567.50) when `lakhFormat` is on and the value is
+// above 999, else thousands grouping when `group` is set, else none. A NULL value or a text
+// that is not a number throws std::invalid_argument.
+QString FormatAmt(const QVariant& value, int decimals, bool group, bool lakhFormat);
+
+// Below 3 decimals: rounded ties to even and written in its shortest form (12.5, 12);
+// from 3 on: exactly that many decimals (12.000).
+QString FormatRound(const QVariant& value, int decimals);
+
+qint16 CountOccurrences(const QString& text, QChar search);
+
+} // namespace Modulemetro

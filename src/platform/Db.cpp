@@ -1,0 +1,294 @@
+#include "Db.h"
+
+#include "Currency.h"
+
+#include <QAtomicInteger>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+
+struct Db::State {
+    QString connectionName;
+    DbConnectionParams params;
+    SqlDialect dialect{DbKind::SQLite};
+    int transactionDepth = 0;
+    int savepointSerial = 0;
+    // The depth at which a statement failed inside a transaction, 0 when none did. Work
+    // with a failed step must be rolled back (to a savepoint at least) before it can commit:
+    // PostgreSQL would silently turn the COMMIT into a ROLLBACK, and SQLite would commit
+    // the half that succeeded.
+    int failedAtDepth = 0;
+
+    ~State()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+};
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> serial;
+    return QStringLiteral("velto-%1").arg(serial.fetchAndAddRelaxed(1));
+}
+
+// Values as each driver should see them. Money goes to PostgreSQL as exact text; SQLite
+// keeps NUMERIC as integer or real, so it gets one of those. Flags are 0 and 1 on both.
+QVariant driverValue(const QVariant& v, DbKind kind)
+{
+    if (!v.isValid())
+        return v;
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        const Currency c = v.value<Currency>();
+        if (kind == DbKind::PostgreSQL)
+            return c.toFixedString();
+        if (c.raw() % Currency::kScale == 0)
+            return QVariant(qlonglong(c.raw() / Currency::kScale));
+        return QVariant(c.toDecimal().toDouble());
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return QVariant(v.toBool() ? 1 : 0);
+    case QMetaType::QDate:
+        if (kind == DbKind::SQLite)
+            return v.isNull() ? QVariant(QMetaType::fromType<QString>())
+                              : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        return v;
+    case QMetaType::QDateTime:
+        if (kind == DbKind::SQLite)
+            return v.isNull() ? QVariant(QMetaType::fromType<QString>())
+                              : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return v;
+    default:
+        return v;
+    }
+}
+
+} // namespace
+
+Currency DbQuery::currency(int column) const
+{
+    return Currency::fromVariant(m_query.value(column)).value_or(Currency());
+}
+
+Currency DbQuery::currency(const QString& column) const
+{
+    return Currency::fromVariant(m_query.value(column)).value_or(Currency());
+}
+
+Db Db::open(const DbConnectionParams& params)
+{
+    auto state = std::make_shared<State>();
+    state->connectionName = nextConnectionName();
+    state->params = params;
+    state->dialect = SqlDialect(params.kind);
+
+    const bool sqlite = params.kind == DbKind::SQLite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+                                                state->connectionName);
+    if (!db.isValid())
+        throw DbError(QStringLiteral("-1"),
+                      QStringLiteral("The database driver for %1 is not installed.")
+                          .arg(sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL")),
+                      DbError::Kind::ConnectionLost);
+    db.setDatabaseName(params.database);
+    if (sqlite) {
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        db.setHostName(params.host);
+        if (params.port > 0)
+            db.setPort(params.port);
+        db.setUserName(params.user);
+        db.setPassword(params.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds));
+    }
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!db.open())
+        throw DbError::fromSqlError(db.lastError());
+
+    Db result(std::move(state));
+    if (sqlite) {
+        result.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        result.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        result.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } else {
+        result.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+    }
+    return result;
+}
+
+Db::State& Db::state() const
+{
+    if (!m_state)
+        throw DbError(QStringLiteral("-1"), QStringLiteral("No database is open."),
+                      DbError::Kind::ConnectionLost);
+    return *m_state;
+}
+
+bool Db::isOpen() const
+{
+    return m_state && QSqlDatabase::database(m_state->connectionName, false).isOpen();
+}
+
+DbKind Db::kind() const { return state().params.kind; }
+const SqlDialect& Db::dialect() const { return state().dialect; }
+const DbConnectionParams& Db::params() const { return state().params; }
+
+QSqlDatabase Db::handle() const
+{
+    return QSqlDatabase::database(state().connectionName, false);
+}
+
+QSqlQuery Db::prepared(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        if (!q.prepare(sql)) {
+            State& s = state();
+            if (s.transactionDepth > 0 && s.failedAtDepth == 0)
+                s.failedAtDepth = s.transactionDepth;
+            throw DbError::fromSqlError(q.lastError(), sql);
+        }
+        const DbKind k = kind();
+        for (const QVariant& p : params)
+            q.addBindValue(driverValue(p, k));
+        ok = q.exec();
+    }
+    if (!ok) {
+        State& s = state();
+        if (s.transactionDepth > 0 && s.failedAtDepth == 0)
+            s.failedAtDepth = s.transactionDepth;
+        throw DbError::fromSqlError(q.lastError(), sql);
+    }
+    return q;
+}
+
+int Db::exec(const QString& sql, const QVariantList& params) const
+{
+    return prepared(sql, params).numRowsAffected();
+}
+
+DbQuery Db::query(const QString& sql, const QVariantList& params) const
+{
+    return DbQuery(prepared(sql, params));
+}
+
+QVariant Db::scalar(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q = prepared(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Db::exists(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q = prepared(sql, params);
+    return q.next();
+}
+
+void Db::execScript(const QStringList& statements) const
+{
+    for (const QString& s : statements)
+        exec(s);
+}
+
+bool Db::tableExists(const QString& table) const
+{
+    if (kind() == DbKind::SQLite)
+        return exists(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') "
+                                     "AND name = ? COLLATE NOCASE"),
+                      {table});
+    return exists(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
+                                 "AND table_name = lower(?)"),
+                  {table});
+}
+
+bool Db::columnExists(const QString& table, const QString& column) const
+{
+    if (kind() == DbKind::SQLite)
+        return exists(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                      {table, column});
+    return exists(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
+                                 "AND table_name = lower(?) AND column_name = lower(?)"),
+                  {table, column});
+}
+
+QStringList Db::tables() const
+{
+    QStringList names;
+    DbQuery q = kind() == DbKind::SQLite
+        ? query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite_%' ORDER BY name"))
+        : query(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                               "current_schema() AND table_type = 'BASE TABLE' ORDER BY table_name"));
+    while (q.next())
+        names << q.text(0);
+    return names;
+}
+
+int Db::transactionDepth() const
+{
+    return m_state ? m_state->transactionDepth : 0;
+}
+
+void Db::close()
+{
+    m_state.reset();
+}
+
+QString Db::beginWork() const
+{
+    State& s = state();
+    QString savepoint;
+    if (s.transactionDepth > 0) {
+        savepoint = QStringLiteral("sp%1").arg(++s.savepointSerial);
+        exec(QStringLiteral("SAVEPOINT ") + savepoint);
+    } else {
+        // IMMEDIATE takes SQLite's write lock at once, so two writers queue on the busy
+        // timeout instead of failing when one upgrades a read lock mid-transaction.
+        exec(kind() == DbKind::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    }
+    ++s.transactionDepth;
+    return savepoint;
+}
+
+void Db::commitWork(const QString& savepoint) const
+{
+    State& s = state();
+    if (s.failedAtDepth > 0 && s.failedAtDepth >= s.transactionDepth)
+        throw DbError(QStringLiteral("-1"),
+                      QStringLiteral("A step of this work failed; it cannot be saved."));
+    exec(savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+    --s.transactionDepth;
+}
+
+void Db::rollbackWork(const QString& savepoint) const noexcept
+{
+    if (!m_state)
+        return;
+    State& s = *m_state;
+    if (s.failedAtDepth >= s.transactionDepth)
+        s.failedAtDepth = 0;
+    --s.transactionDepth;
+    try {
+        if (savepoint.isEmpty()) {
+            exec(QStringLiteral("ROLLBACK"));
+        } else {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+        }
+    } catch (const DbError&) {
+        // The connection is gone or the engine already ended the transaction; there is
+        // nothing left to undo on our side.
+    }
+}

@@ -1,0 +1,52 @@
+#include "DbError.h"
+
+#include <QSqlError>
+
+namespace {
+
+DbError::Kind classify(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    // PostgreSQL reports SQLSTATE codes; SQLite its extended result codes.
+    if (code == u"23505" || code == u"2067" || code == u"1555")
+        return DbError::Kind::UniqueViolation;
+    if (code == u"23503" || code == u"787")
+        return DbError::Kind::ForeignKeyViolation;
+    if (code.startsWith(u"08") || code == u"57P01" || code == u"57P02" || code == u"57P03")
+        return DbError::Kind::ConnectionLost;
+    if (code == u"19" && error.databaseText().contains(u"UNIQUE constraint failed"))
+        return DbError::Kind::UniqueViolation;
+    if (code == u"19" && error.databaseText().contains(u"FOREIGN KEY constraint failed"))
+        return DbError::Kind::ForeignKeyViolation;
+    if (error.type() == QSqlError::ConnectionError)
+        return DbError::Kind::ConnectionLost;
+    return DbError::Kind::Other;
+}
+
+} // namespace
+
+DbError::DbError(QString code, QString text, Kind kind)
+    : std::runtime_error((code + QStringLiteral(" : ") + text).toStdString())
+    , m_code(std::move(code))
+    , m_text(std::move(text))
+    , m_kind(kind)
+{
+}
+
+DbError DbError::fromSqlError(const QSqlError& error, const QString& statement)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    QString code = error.nativeErrorCode();
+    if (code.isEmpty())
+        code = QStringLiteral("-1");
+    DbError e(code, text, classify(error));
+    e.m_statement = statement;
+    return e;
+}
+
+QString DbError::message() const
+{
+    return m_code + QStringLiteral(" : ") + m_text;
+}

@@ -1,0 +1,228 @@
+#include "Currency.h"
+#include "DbTransaction.h"
+#include "TestMain.h"
+
+#include <QDate>
+
+// Runs on SQLite and, in its second CTest entry, on PostgreSQL.
+class TestDb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void valuesAreBoundNeverSpliced();
+    void moneyRoundTripsExactly();
+    void datesAndFlagsRoundTrip();
+    void textComparesWithoutCase();
+    void transactionRollsBackUnlessCommitted();
+    void nestedTransactionIsASavepoint();
+    void failedStepBlocksTheCommit();
+    void errorsCarryCodeAndText();
+    void identifiersFromDataAreCheckedAndQuoted();
+    void catalogueQueries();
+    void dialectExpressionsAgree();
+    void secondConnectionSeesCommittedWork();
+
+private:
+    std::unique_ptr<TestDatabase> m_test;
+    const Db& db() const { return m_test->db(); }
+};
+
+void TestDb::init()
+{
+    m_test = std::make_unique<TestDatabase>();
+    const SqlDialect& d = db().dialect();
+    db().exec(QStringLiteral("CREATE TABLE Items (ItemID %1, Items %2 NOT NULL UNIQUE, Price %3, "
+                             "Since %4, bActive SMALLINT DEFAULT 0)")
+                  .arg(d.identityKey(), d.textType(), d.moneyType(), d.dateType()));
+}
+
+void TestDb::cleanup()
+{
+    m_test.reset();
+}
+
+void TestDb::valuesAreBoundNeverSpliced()
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE Items; --");
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES (?)"), {hostile});
+    QCOMPARE(db().scalar(QStringLiteral("SELECT Items FROM Items WHERE Items = ?"), {hostile}).toString(), hostile);
+    QVERIFY(db().tableExists(QStringLiteral("Items")));
+}
+
+void TestDb::moneyRoundTripsExactly()
+{
+    // On SQLite NUMERIC is kept as a double, exact to fifteen digits; PostgreSQL keeps all.
+    const QStringList amounts = {QStringLiteral("0.0001"), QStringLiteral("-1234567.8912"),
+                                 QStringLiteral("99999999999.9999"), QStringLiteral("100")};
+    for (const QString& a : amounts)
+        db().exec(QStringLiteral("INSERT INTO Items (Items, Price) VALUES (?, ?)"),
+                  {a, Currency::parse(a)->toVariant()});
+    DbQuery q = db().query(QStringLiteral("SELECT Items, Price FROM Items"));
+    int seen = 0;
+    while (q.next()) {
+        QCOMPARE(q.currency(1), *Currency::parse(q.text(0)));
+        ++seen;
+    }
+    QCOMPARE(seen, amounts.size());
+    // Sums come back exact too once read as money.
+    const Currency total = Currency::fromVariant(db().scalar(QStringLiteral("SELECT SUM(Price) FROM Items"))).value();
+    QCOMPARE(total.toString(), QStringLiteral("99998765532.1088"));
+    // Comparing a column with bound money works on both engines.
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Price > ?"),
+                         {Currency::fromInteger(100).toVariant()}).toInt(), 1);
+}
+
+void TestDb::datesAndFlagsRoundTrip()
+{
+    db().exec(QStringLiteral("INSERT INTO Items (Items, Since, bActive) VALUES (?, ?, ?)"),
+              {QStringLiteral("Tea"), QDate(2024, 4, 1), true});
+    DbQuery q = db().query(QStringLiteral("SELECT Since, bActive FROM Items WHERE Items = ?"), {QStringLiteral("Tea")});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toDate(), QDate(2024, 4, 1));
+    QCOMPARE(q.value(1).toInt(), 1);
+    // Dates compare as dates in SQL on both engines.
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Since BETWEEN ? AND ?"),
+                         {QDate(2024, 3, 31), QDate(2024, 4, 2)}).toInt(), 1);
+}
+
+void TestDb::textComparesWithoutCase()
+{
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES (?)"), {QStringLiteral("ABC Traders")});
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Items = ?"),
+                         {QStringLiteral("abc traders")}).toInt(), 1);
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Items LIKE ?"),
+                         {QStringLiteral("abc%")}).toInt(), 1);
+    try {
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES (?)"), {QStringLiteral("abc TRADERS")});
+        QFAIL("a name differing only in case was accepted");
+    } catch (const DbError& e) {
+        QCOMPARE(e.kind(), DbError::Kind::UniqueViolation);
+    }
+}
+
+void TestDb::transactionRollsBackUnlessCommitted()
+{
+    try {
+        DbTransaction t(db());
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Sugar')"));
+        throw std::runtime_error("a later step failed");
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 0);
+    QVERIFY(!db().inTransaction());
+
+    {
+        DbTransaction t(db());
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Salt')"));
+        t.commit();
+    }
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
+}
+
+void TestDb::nestedTransactionIsASavepoint()
+{
+    DbTransaction outer(db());
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Rice')"));
+    {
+        DbTransaction step(db());
+        QVERIFY(step.isSavepoint());
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Wheat')"));
+        try {
+            db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('RICE')"));
+        } catch (const DbError&) {
+        }
+        // leaving without commit undoes Wheat and the failed insert, and only those
+    }
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Dal')"));
+    outer.commit();
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 2);
+    QVERIFY(!db().exists(QStringLiteral("SELECT 1 FROM Items WHERE Items = 'Wheat'")));
+}
+
+void TestDb::failedStepBlocksTheCommit()
+{
+    // A caller that swallows a failed statement must not be told its work was saved: on
+    // PostgreSQL the COMMIT would silently roll back, on SQLite half the work would stay.
+    DbTransaction t(db());
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Oil')"));
+    try {
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('OIL')"));
+    } catch (const DbError&) {
+    }
+    QVERIFY_THROWS_EXCEPTION(DbError, t.commit());
+    t.rollback();
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 0);
+
+    // The connection is usable again afterwards.
+    DbTransaction again(db());
+    db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Ghee')"));
+    again.commit();
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
+}
+
+void TestDb::errorsCarryCodeAndText()
+{
+    try {
+        db().query(QStringLiteral("SELECT NoSuchColumn FROM Items"));
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QVERIFY(!e.code().isEmpty());
+        QVERIFY2(e.text().contains(QStringLiteral("nosuchcolumn"), Qt::CaseInsensitive), qPrintable(e.text()));
+        QCOMPARE(e.message(), e.code() + QStringLiteral(" : ") + e.text());
+    }
+}
+
+void TestDb::identifiersFromDataAreCheckedAndQuoted()
+{
+    const SqlDialect& d = db().dialect();
+    QVERIFY(SqlDialect::isValidIdentifier(u"Velto_2024"));
+    for (const char16_t* bad : {u"", u"1abc", u"a b", u"x\"; DROP TABLE Items; --", u"naïve"})
+        QVERIFY_THROWS_EXCEPTION(DbError, d.quoteIdentifier(bad));
+    // A quoted name finds the table the schema created unquoted, on both engines.
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d.quoteIdentifier(u"Items")).toInt(), 0);
+}
+
+void TestDb::catalogueQueries()
+{
+    QVERIFY(db().tableExists(QStringLiteral("items")));
+    QVERIFY(!db().tableExists(QStringLiteral("Vouchers")));
+    QVERIFY(db().columnExists(QStringLiteral("Items"), QStringLiteral("PRICE")));
+    QVERIFY(!db().columnExists(QStringLiteral("Items"), QStringLiteral("Cost")));
+    QVERIFY(db().tables().contains(QStringLiteral("items"), Qt::CaseInsensitive));
+}
+
+void TestDb::dialectExpressionsAgree()
+{
+    const SqlDialect& d = db().dialect();
+    db().exec(QStringLiteral("INSERT INTO Items (Items, Since) VALUES ('Tea', ?)"), {QDate(2024, 2, 28)});
+    DbQuery q = db().query(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM Items")
+                               .arg(d.yearOf(QStringLiteral("Since")), d.monthOf(QStringLiteral("Since")),
+                                    d.daysBetween(QStringLiteral("Since"), QStringLiteral("?")),
+                                    d.addDays(QStringLiteral("Since"), QStringLiteral("2")),
+                                    d.concat({QStringLiteral("Items"), QStringLiteral("'-'"), QStringLiteral("Price")})),
+                           {QDate(2024, 3, 31)});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 2024);
+    QCOMPARE(q.value(1).toInt(), 2);
+    QCOMPARE(q.value(2).toInt(), 32);
+    QCOMPARE(q.value(3).toDate(), QDate(2024, 3, 1));
+    QCOMPARE(q.text(4), QStringLiteral("Tea-"));
+}
+
+void TestDb::secondConnectionSeesCommittedWork()
+{
+    Db other = m_test->openAnother();
+    {
+        DbTransaction t(db());
+        db().exec(QStringLiteral("INSERT INTO Items (Items) VALUES ('Jaggery')"));
+        QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 0);
+        t.commit();
+    }
+    QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
+}
+
+VELTO_DB_TEST_MAIN(TestDb)
+#include "tst_db.moc"
