@@ -1,0 +1,188 @@
+#include "SchemaUpgrader.h"
+
+#include "Currency.h"
+#include "LiveSchema.h"
+#include "SchemaDdl.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace SchemaModel;
+
+SchemaUpgrader::SchemaUpgrader(const Db& db, const Database& schema)
+    : m_db(db)
+    , m_schema(schema)
+{
+}
+
+void SchemaUpgrader::run(const QString& sql)
+{
+    m_db.exec(sql);
+    m_executed << sql;
+}
+
+void SchemaUpgrader::apply(int version)
+{
+    m_executed.clear();
+    ensureExtensions();
+    ensureTables(version);
+    ensureIndexes(version);
+    ensureViews(version);
+    ensureSeeds(version);
+}
+
+void SchemaUpgrader::ensureExtensions()
+{
+    // Text compares without regard to case through citext, which ships with the server.
+    if (m_db.kind() == DbKind::PostgreSQL
+        && !m_db.exists(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")))
+        run(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+}
+
+void SchemaUpgrader::ensureTables(int version)
+{
+    const SqlDialect& d = m_db.dialect();
+    LiveSchema live(m_db);
+    const QSet<QString> existing = live.tables();
+    QSet<QString> created;
+    for (const Table& t : m_schema.tables) {
+        if (t.since > version)
+            continue;
+        if (!existing.contains(t.name.toLower())) {
+            run(SchemaDdl::createTable(t, d, version));
+            created.insert(t.name.toLower());
+            continue;
+        }
+        const QMap<QString, QString> columns = live.columns(t.name);
+        for (const Column& c : t.columns)
+            if (c.since <= version && !columns.contains(c.name.toLower()))
+                run(SchemaDdl::addColumn(t, c, d));
+    }
+    // SQLite keeps foreign keys inside CREATE TABLE; PostgreSQL adds them once every table
+    // they point to exists.
+    if (d.isPostgreSQL()) {
+        for (const Table& t : m_schema.tables) {
+            if (t.since > version)
+                continue;
+            const QSet<QString> fks = created.contains(t.name.toLower()) ? QSet<QString>() : live.foreignKeys(t.name);
+            for (const ForeignKey& fk : t.foreignKeys)
+                if (fk.since <= version && !fks.contains(fk.name.toLower()))
+                    run(SchemaDdl::addForeignKey(t, fk));
+        }
+    }
+}
+
+void SchemaUpgrader::ensureIndexes(int version)
+{
+    LiveSchema live(m_db);
+    for (const Table& t : m_schema.tables) {
+        if (t.since > version || t.indexes.empty())
+            continue;
+        const QSet<QString> existing = live.indexes(t.name);
+        for (const Index& ix : t.indexes)
+            if (ix.since <= version && !existing.contains(ix.name.toLower()))
+                run(SchemaDdl::createIndex(t, ix, m_db.dialect()));
+    }
+}
+
+void SchemaUpgrader::ensureViews(int version)
+{
+    // Views hold no data: they are made anew each time so that their text is always this
+    // program's, and in reverse order first so that none is left depending on an old one.
+    const SqlDialect& d = m_db.dialect();
+    for (auto it = m_schema.views.rbegin(); it != m_schema.views.rend(); ++it)
+        run(SchemaDdl::dropView(it->name, d));
+    for (const View& v : m_schema.views)
+        if (v.since <= version)
+            run(SchemaDdl::createView(v, d));
+}
+
+void SchemaUpgrader::ensureSeeds(int version)
+{
+    for (const Seed& s : m_schema.seeds) {
+        if (s.since > version)
+            continue;
+        const Table* t = m_schema.table(s.table);
+        if (t && t->since <= version)
+            insertSeed(s, *t);
+    }
+}
+
+void SchemaUpgrader::insertSeed(const Seed& seed, const Table& table)
+{
+    QStringList keyTests;
+    QList<int> keyPositions;
+    for (const QString& k : seed.keyColumns) {
+        keyTests << k + QStringLiteral(" = ?");
+        for (int i = 0; i < seed.columns.size(); ++i)
+            if (seed.columns[i].compare(k, Qt::CaseInsensitive) == 0)
+                keyPositions << i;
+    }
+    const QString exists = QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                               .arg(table.name, keyTests.join(QStringLiteral(" AND ")));
+    QStringList marks;
+    for (qsizetype i = 0; i < seed.columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table.name, seed.columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+
+    std::vector<const Column*> columns;
+    for (const QString& c : seed.columns)
+        columns.push_back(table.column(c));
+
+    bool identityGiven = false;
+    for (const auto& row : seed.rows) {
+        QVariantList key;
+        for (int pos : keyPositions)
+            key << seedVariant(row[size_t(pos)], *columns[size_t(pos)]);
+        if (m_db.exists(exists, key))
+            continue;
+        QVariantList values;
+        for (size_t i = 0; i < row.size(); ++i) {
+            values << seedVariant(row[i], *columns[i]);
+            identityGiven = identityGiven || columns[i]->type == ColumnType::Identity;
+        }
+        m_db.exec(insert, values);
+    }
+    // Rows given with their own key leave PostgreSQL's numbering behind them; move it on.
+    if (identityGiven && m_db.kind() == DbKind::PostgreSQL) {
+        const Column* id = table.identity();
+        m_db.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                                 "GREATEST((SELECT MAX(%2) FROM %1), 1))")
+                      .arg(table.name.toLower(), id->name.toLower()));
+    }
+}
+
+QVariant seedVariant(const std::optional<QString>& value, const Column& column)
+{
+    if (!value)
+        return QVariant();
+    const QString& v = *value;
+    switch (column.type) {
+    case ColumnType::Identity:
+    case ColumnType::Int:
+    case ColumnType::SmallInt:
+    case ColumnType::TinyInt:
+    case ColumnType::BigInt:
+        return QVariant(v.trimmed().toLongLong());
+    case ColumnType::Bit: {
+        const QString t = v.trimmed().toLower();
+        return QVariant(t == u"1" || t == u"-1" || t == u"true" || t == u"yes" ? 1 : 0);
+    }
+    case ColumnType::Money:
+        return Currency::parse(v).value_or(Currency()).toVariant();
+    case ColumnType::Numeric:
+        return QVariant(v.trimmed());  // exact text; the engine converts it to the column's type
+    case ColumnType::Float:
+    case ColumnType::Real:
+        return QVariant(v.trimmed().toDouble());
+    case ColumnType::Date:
+        return QVariant(QDate::fromString(v.trimmed(), Qt::ISODate));
+    case ColumnType::DateTime: {
+        const QDateTime dt = QDateTime::fromString(v.trimmed(), Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : QVariant(QDateTime(QDate::fromString(v.trimmed(), Qt::ISODate), QTime(0, 0)));
+    }
+    default:
+        return QVariant(v);
+    }
+}
