@@ -51,7 +51,8 @@ const QSet<QString>& reservedWords()
     return words;
 }
 
-QString stripComment(const QString& line)
+// Seed rows quote with double quotes only: an apostrophe there is part of a caption.
+QString stripComment(const QString& line, bool singleQuotesToo = true)
 {
     QChar quote;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -59,7 +60,7 @@ QString stripComment(const QString& line)
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
+        } else if (c == u'"' || (singleQuotesToo && c == u'\'')) {
             quote = c;
         } else if (c == u'#') {
             return line.left(i);
@@ -190,7 +191,7 @@ void SchemaParser::parse(const QString& text, const QString& fileName)
     for (const QString& rawLine : lines) {
         ++m_line;
         const QString raw = rawLine.endsWith(u'\r') ? rawLine.chopped(1) : rawLine;
-        const QString line = stripComment(raw).trimmed();
+        const QString line = stripComment(raw, m_block != Block::Seed).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList tokens = tokenize(line);
@@ -336,7 +337,10 @@ void SchemaParser::tableLine(const QStringList& tokens)
                 error(QStringLiteral("unexpected \"%1\"").arg(tokens[i]));
             }
         }
-        fk.since = std::max(fk.since, m_table.since);
+        // SQLite cannot add a foreign key to a table that exists, so one arrives with its table.
+        if (fk.since != 1 && fk.since != m_table.since)
+            error(QStringLiteral("foreign key %1 must arrive with its table").arg(fk.name));
+        fk.since = m_table.since;
         m_table.foreignKeys.push_back(fk);
         return;
     }
@@ -501,7 +505,7 @@ void SchemaParser::startSeed(const QStringList& tokens)
 
 void SchemaParser::seedLine(const QString& raw)
 {
-    const QStringList cells = seedCells(stripComment(raw));
+    const QStringList cells = seedCells(stripComment(raw, false));
     if (!m_seedHeaderRead) {
         for (const QString& c : cells)
             m_seed.columns << c.trimmed();
@@ -549,6 +553,10 @@ void SchemaParser::endBlock()
                     error(QStringLiteral("%1 of %2 names no column %3").arg(what, m_table.name, c));
         };
         check(m_table.primaryKey, QStringLiteral("the primary key"));
+        // Keys cannot be added to a table that exists: they arrive with it.
+        for (const QString& k : m_table.primaryKey)
+            if (const Column* c = m_table.column(k); c && c->since != m_table.since)
+                error(QStringLiteral("%1: key column %2 must arrive with the table").arg(m_table.name, k));
         for (const Index& ix : m_table.indexes) {
             check(ix.columns, ix.name);
             check(ix.included, ix.name);
@@ -599,15 +607,20 @@ void SchemaParser::validate()
         for (const View& v : db.views)
             if (db.table(v.name))
                 m_errors << QStringLiteral("%1:%2: view %3 has the name of a table").arg(v.file).arg(v.line).arg(v.name);
-        for (const Seed& s : db.seeds) {
+        for (Seed& s : db.seeds) {
             const Table* t = db.table(s.table);
             if (!t) {
                 m_errors << QStringLiteral("%1:%2: seed for a table not described: %3").arg(s.file).arg(s.line).arg(s.table);
                 continue;
             }
-            for (const QString& c : s.columns)
-                if (!t->column(c))
+            // A seed row can only be written once every column it gives exists.
+            s.since = std::max(s.since, t->since);
+            for (const QString& c : s.columns) {
+                if (const Column* col = t->column(c))
+                    s.since = std::max(s.since, col->since);
+                else
                     m_errors << QStringLiteral("%1:%2: seed of %3 names no column %4").arg(s.file).arg(s.line).arg(s.table, c);
+            }
             for (const Column& c : t->columns)
                 if (c.notNull && c.type != ColumnType::Identity && c.defaultKind == DefaultKind::None
                     && !s.columns.contains(c.name, Qt::CaseInsensitive))

@@ -89,6 +89,10 @@ void SchemaUpgrader::ensureViews(int version)
 {
     // Views hold no data: they are made anew each time so that their text is always this
     // program's, and in reverse order first so that none is left depending on an old one.
+    // Their text is this release's, which may need columns of the newest steps, so only a
+    // full upgrade makes them.
+    if (version < kCurrentVersion)
+        return;
     const SqlDialect& d = m_db.dialect();
     for (auto it = m_schema.views.rbegin(); it != m_schema.views.rend(); ++it)
         run(SchemaDdl::dropView(it->name, d));

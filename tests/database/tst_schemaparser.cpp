@@ -38,6 +38,7 @@ seed Items key (ItemID)
   ItemID | Items          | Rate
   1      | "  Tea | Leaf"  | 12.5
   2      | null           | 0
+  3      | Member's Tea   | 1     # an apostrophe is part of the text
 end
 )"), QStringLiteral("a.schema"));
     p.validate();
@@ -56,7 +57,9 @@ end
     QCOMPARE(t.indexes[1].since, 130);
     QVERIFY(db.views[0].sqliteSql.contains(QStringLiteral("FROM Items")));
     QVERIFY(!db.views[0].sqliteSql.contains(u'#'));
-    QCOMPARE(db.seeds[0].rows.size(), size_t(2));
+    QCOMPARE(db.seeds[0].rows.size(), size_t(3));
+    QCOMPARE(*db.seeds[0].rows[2][1], QStringLiteral("Member's Tea"));
+    QCOMPARE(*db.seeds[0].rows[2][2], QStringLiteral("1"));
     QCOMPARE(*db.seeds[0].rows[0][1], QStringLiteral("  Tea | Leaf"));
     QVERIFY(!db.seeds[0].rows[1][1].has_value());
 }

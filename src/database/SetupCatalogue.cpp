@@ -1,0 +1,45 @@
+#include "SetupCatalogue.h"
+
+#include "BuiltinSchema.h"
+#include "DbTransaction.h"
+#include "SchemaUpgrader.h"
+#include "Ui.h"
+
+#include <QDir>
+
+namespace SetupCatalogue {
+
+std::optional<Db> CreateSetupCatalogue(const DbConnectionParams& server, const QString& name,
+                                       const QString& dataFolder, Ui& ui)
+{
+    const QString catalogueName = name.isEmpty() ? QStringLiteral("Setup") : name;
+    try {
+        DbConnectionParams params = server;
+        if (server.kind == DbKind::SQLite) {
+            const QString folder = QDir(dataFolder).filePath(QStringLiteral("Data"));
+            if (!QDir().mkpath(folder))
+                throw DbError(QStringLiteral("-1"), QStringLiteral("The folder %1 cannot be made.").arg(folder));
+            params.database = QDir(folder).filePath(catalogueName + QStringLiteral(".db"));
+        } else {
+            const Db admin = Db::open(server);
+            const QString quoted = admin.dialect().quoteIdentifier(catalogueName);
+            if (!admin.exists(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = lower(?)"), {catalogueName}))
+                admin.exec(QStringLiteral("CREATE DATABASE ") + quoted);
+            params.database = catalogueName.toLower();
+        }
+        Db catalogue = Db::open(params);
+        DbTransaction t(catalogue);
+        SchemaUpgrader(catalogue, BuiltinSchema::database(SchemaModel::DatabaseKind::Catalogue)).apply();
+        // A new catalogue gets its first user; one whose users were all removed on purpose
+        // does not get him back on the next upgrade.
+        if (!catalogue.exists(QStringLiteral("SELECT 1 FROM QelUsers")))
+            catalogue.exec(QStringLiteral("INSERT INTO QelUsers (UserName) VALUES (?)"), {kFirstUser});
+        t.commit();
+        return catalogue;
+    } catch (const DbError& e) {
+        ui.Message(e.code() + u' ' + e.text(), Ui::Icon::None);
+        return std::nullopt;
+    }
+}
+
+} // namespace SetupCatalogue
