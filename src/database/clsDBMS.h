@@ -28,6 +28,10 @@ public:
     bool Check_RepDB_Updates(const Db& repDb);
     void Check_DB_CreateIndexs(const Db& con);
     void DownloadCountryCodes(const Db& con);
+    // Shifts the keys of the posting tables down so that each starts at 1, with every column
+    // that refers to them; keys stay numbered by the database. False when there was nothing
+    // to do or it failed (the database is then as it was).
+    bool ResetAutoNumbers(const Db& con);
 
     void setCountryCodeFetch(CountryCodeFetch fetch) { m_fetchCountryCodes = std::move(fetch); }
     // The schema version a database holds now; 0 when it has none yet.
