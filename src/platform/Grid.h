@@ -31,6 +31,9 @@ public:
 
     QString Name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
+    // The report code of the level the grid shows; prints and exports read it.
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
 
     // Shape.
     int Rows() const { return int(m_cells.size()); }
@@ -165,6 +168,7 @@ private:
     void clampCurrent();
 
     QString m_name;
+    QString m_tag;
     std::vector<RowCells> m_cells;
     std::vector<int> m_rowHeights;
     std::vector<Column> m_columns;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class ReportDocument;
+
 // Everything a form says to or asks of the user goes through here: forms hold no widgets.
 // The desktop implementation shows real dialogs; tests install a scripted one that records
 // each message and answers from a queue.
@@ -42,6 +44,24 @@ public:
     virtual void ShowProgress(int minimum, int maximum) = 0;
     virtual void SetProgress(int value) = 0;
     virtual void HideProgress() = 0;
+
+    // A report made into pages, in the print preview (its title "Preview"); the preview's
+    // print button offers the printer set-up. Returns when the preview closes; false when
+    // this Ui cannot show one.
+    virtual bool PreviewReport(const ReportDocument& report, const QString& title = QStringLiteral("Preview"))
+    {
+        (void)report;
+        (void)title;
+        return false;
+    }
+    // Prints at once, without a dialog: on the first of the report's printers that is
+    // installed, else on the default printer. False when nothing was printed (and this Ui,
+    // having no printer, prints nothing).
+    virtual bool PrintReport(const ReportDocument& report)
+    {
+        (void)report;
+        return false;
+    }
 
     // Short forms of the common questions.
     bool AskYesNo(const QString& text, bool defaultYes, const QString& title = {},

@@ -16,5 +16,13 @@ public:
     // Whether the side panel lists the inventory, order and production commands.
     bool flgShowMenu = false;
 
+    // The refresh picture of the top strip: its tag is "1" while branch data wait to be taken
+    // in, and it shows one of the images of the window's image list.
+    static constexpr int kImgRefreshIdle = 4;
+    static constexpr int kImgRefreshWaiting = 5;
+    static constexpr int kImgRefreshBusy = 6;
+    QString ImgRefreshTag;
+    int ImgRefreshImage = kImgRefreshIdle;
+
     void MDIForm_Load() { flgShowMenu = true; }
 };

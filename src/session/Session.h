@@ -35,6 +35,7 @@ struct Session {
     Db ServerConnection;   // the setup catalogue, from login on
     Db CompanyConnection;  // the open company's database
     Db LocalConnection;    // this session's scratch file
+    QString RepDataFile;   // the scratch file's path, where LocalConnection is (re)opened
 
     // --- Folders ------------------------------------------------------------------------
     QString DataFolder;
@@ -44,6 +45,8 @@ struct Session {
     QString PdfFolder;
     QString XlsFolder;     // empty: exports go to the data folder
     QString LabelsFolder;
+    QString SyncInFolder;      // path.config SVI or SVC: scanned for incoming branch packets
+    QString BackupCopyFolder;  // path.config SDB: every backup also goes into its sub-folder
 
     // --- Fixed values and words ---------------------------------------------------------
     QString DrLabel = QStringLiteral("Dr");
@@ -52,6 +55,7 @@ struct Session {
     qint16 CurrentLocationCode = 1;
     qint16 BusyTicks = 0;
     qint16 VouchEntryState = 0;
+    bool DataUpdated = false;  // a save changed data in this run; the "on change" auto backup asks
     QString SplChars = QStringLiteral("\t\n\r\"'");
     int MaintainLevel = 0;
     int StockValuation = 0;

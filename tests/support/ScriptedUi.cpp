@@ -57,6 +57,7 @@ void ScriptedUi::clear()
     m_shown.clear();
     m_answers.clear();
     m_opened.clear();
+    m_reports.clear();
 }
 
 std::optional<ScriptedUi::Reply> ScriptedUi::nextReply(Kind kind, const QString& text)
@@ -129,4 +130,18 @@ void ScriptedUi::ShowProgress(int, int maximum)
     m_progressVisible = true;
     m_progressMax = maximum;
     m_progressValue = 0;
+}
+
+bool ScriptedUi::PreviewReport(const ReportDocument& report, const QString& title)
+{
+    m_shown.append({Kind::Preview, title, Icon::None, title});
+    m_reports.append({Kind::Preview, title, report});
+    return true;
+}
+
+bool ScriptedUi::PrintReport(const ReportDocument& report)
+{
+    m_shown.append({Kind::Print, report.title, Icon::None, report.title});
+    m_reports.append({Kind::Print, report.title, report});
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportDocument.h"
 #include "Ui.h"
 
 #include <QList>
@@ -15,12 +16,19 @@
 // question with no answer queued fails the running test.
 class ScriptedUi final : public Ui {
 public:
-    enum class Kind { Message, Question, Input, OpenFile, SaveFile, Folder, OpenExternally };
+    enum class Kind { Message, Question, Input, OpenFile, SaveFile, Folder, OpenExternally, Preview, Print };
     struct Shown {
         Kind kind;
         QString text;
         Icon icon;
         QString title;
+    };
+
+    // A report the code asked to preview or print, as it was handed over.
+    struct ReportRequest {
+        Kind kind;  // Preview or Print
+        QString title;
+        ReportDocument report;
     };
 
     // Queue the answers of the next questions, in the order they will be asked.
@@ -44,6 +52,7 @@ public:
     int progressValue() const { return m_progressValue; }
     int progressMaximum() const { return m_progressMax; }
     QStringList opened() const { return m_opened; }
+    const QList<ReportRequest>& reports() const { return m_reports; }
 
     void Message(const QString& text, Icon icon, const QString& title) override;
     Answer Ask(const QString& text, Buttons buttons, Answer defaultAnswer, Icon icon,
@@ -61,6 +70,8 @@ public:
     void ShowProgress(int minimum, int maximum) override;
     void SetProgress(int value) override { m_progressValue = value; }
     void HideProgress() override { m_progressVisible = false; }
+    bool PreviewReport(const ReportDocument& report, const QString& title) override;
+    bool PrintReport(const ReportDocument& report) override;
 
 private:
     using Reply = std::variant<Answer, std::optional<QString>>;
@@ -70,6 +81,7 @@ private:
     std::deque<Reply> m_answers;
     QMap<int, QString> m_status;
     QStringList m_opened;
+    QList<ReportRequest> m_reports;
     int m_busyDepth = 0;
     int m_beeps = 0;
     bool m_statusVisible = true;

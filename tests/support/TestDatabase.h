@@ -25,6 +25,8 @@ public:
     const DbConnectionParams& params() const { return m_params; }
     // Another connection to the same database.
     Db openAnother() const { return Db::open(m_params); }
+    // Closes the fixture's own connection, for work that needs the database to itself.
+    void closeConnection() { m_db.close(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

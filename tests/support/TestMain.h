@@ -3,6 +3,7 @@
 #include "Registry.h"
 #include "TestDatabase.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,20 @@ int run(int argc, char** argv, bool needsDatabase)
     int main(int argc, char** argv)                                                        \
     {                                                                                      \
         return VeltoTest::run<QCoreApplication, TestObject>(argc, argv, true);             \
+    }
+
+// Tests that measure or paint text (reports, PDF files) need fonts, hence the GUI
+// application, though no widgets.
+#define VELTO_PAINT_TEST_MAIN(TestObject)                                                  \
+    int main(int argc, char** argv)                                                        \
+    {                                                                                      \
+        return VeltoTest::run<QGuiApplication, TestObject>(argc, argv, false);             \
+    }
+
+#define VELTO_DB_PAINT_TEST_MAIN(TestObject)                                               \
+    int main(int argc, char** argv)                                                        \
+    {                                                                                      \
+        return VeltoTest::run<QGuiApplication, TestObject>(argc, argv, true);              \
     }
 
 #define VELTO_GUI_TEST_MAIN(TestObject)                                                    \

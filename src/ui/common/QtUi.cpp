@@ -1,5 +1,8 @@
 #include "QtUi.h"
 
+#include "ReportDocument.h"
+#include "ReportPrinter.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,9 +10,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -178,4 +185,29 @@ void QtUi::HideProgress()
 {
     if (m_progress)
         m_progress->hide();
+}
+
+bool QtUi::PreviewReport(const ReportDocument& report, const QString& title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPrinter::prepare(printer, report);
+    std::unique_ptr<QPrintPreviewDialog> dialog(ReportPrinter::previewDialog(printer, report, title, m_parent));
+    dialog->exec();
+    return true;
+}
+
+bool QtUi::PrintReport(const ReportDocument& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPrinter::prepare(printer, report);
+    if (!printer.isValid()) {
+        Message(QStringLiteral("No printer is installed to print the report on."), Icon::Exclamation, {});
+        return false;
+    }
+    if (!ReportPrinter::print(printer, report)) {
+        Message(QStringLiteral("The report could not be sent to the printer %1.").arg(printer.printerName()),
+                Icon::Exclamation, {});
+        return false;
+    }
+    return true;
 }

@@ -35,6 +35,8 @@ public:
     void ShowProgress(int minimum, int maximum) override;
     void SetProgress(int value) override;
     void HideProgress() override;
+    bool PreviewReport(const ReportDocument& report, const QString& title) override;
+    bool PrintReport(const ReportDocument& report) override;
 
 private:
     QString titleOr(const QString& title) const;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Db.h"
+
+#include <QString>
+
+// Backup files of a company database, on either engine: SQLite writes a compacted copy of
+// the database file, PostgreSQL a pg_dump archive in its custom format. Nothing here talks
+// to the user; failures come back as a sentence for the caller to show.
+namespace BackupFile {
+
+enum class Kind { SQLite, PostgreSQL, Unknown };
+
+// What the file holds, by its first bytes.
+Kind kindOf(const QString& path);
+
+// Writes the backup of `database` to `path`, replacing a file of that name: its committed
+// work, while the session goes on. SQLite copies the file of `connection`; PostgreSQL dumps
+// `database` from the server of `connection`. The file appears under its name only once it
+// is complete, so a failure never leaves a file that looks like a backup.
+bool write(const Db& connection, const QString& database, const QString& path, QString& error);
+
+// Replaces `to` by `from` in one step where the system allows it.
+bool moveOver(const QString& from, const QString& to, QString& error);
+
+// The backups of `database` in `folder` ("<name>_..." or "<name>-..." ending in .bak or
+// .zip, any case), newest first by the time they were written.
+QStringList backupsOf(const QString& folder, const QString& database);
+
+} // namespace BackupFile

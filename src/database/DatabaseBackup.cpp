@@ -1,0 +1,226 @@
+#include "DatabaseBackup.h"
+
+#include "BackupFile.h"
+#include "ContextIDs_QRC.h"
+#include "Db.h"
+#include "Session.h"
+#include "Ui.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Modulemetro {
+
+namespace {
+
+const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
+
+// The status bar shows the backup for as long as it runs, whichever way it ends.
+class BackupStatus final {
+public:
+    explicit BackupStatus(Ui& ui) : m_ui(ui)
+    {
+        m_ui.ShowStatusBar(true);
+        m_ui.SetStatusText(QStringLiteral("Backup..........."), 0);
+    }
+    ~BackupStatus()
+    {
+        m_ui.SetStatusText(QString(), 0);
+        m_ui.ShowStatusBar(false);
+    }
+    BackupStatus(const BackupStatus&) = delete;
+    BackupStatus& operator=(const BackupStatus&) = delete;
+
+private:
+    Ui& m_ui;
+};
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// Only backups of this database are ever deleted: a folder shared with other files (or
+// with another company whose name begins the same) loses nothing else.
+void prune(const QString& folder, const QString& dbName, int keep, Ui& ui)
+{
+    const QStringList backups = BackupFile::backupsOf(folder, dbName);
+    for (qsizetype i = keep; i < backups.size(); ++i) {
+        QFile old(backups[i]);
+        if (!old.remove())
+            ui.Message(QStringLiteral("%1: %2").arg(native(backups[i]), old.errorString()));
+    }
+}
+
+void copyToSecondFolder(const Db& connection, const QString& dbName, const QString& folder,
+                        const QString& file, const Session& session, Ui& ui)
+{
+    const QString second = session.BackupCopyFolder;
+    if (second.isEmpty() || !QFileInfo(second).isDir() || sameFolder(second, folder))
+        return;
+    const QString sub = QDir(second).filePath(dbName);
+    if (!QDir().mkpath(sub)) {
+        ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(sub)));
+        return;
+    }
+    const QFileInfo backup(file);
+    if (IsZipSyncFileType(connection)) {
+        // "<name>.ZIP" holding "<name>.bak", the form a restore looks for.
+        QString source = file;
+        QString target = QDir(sub).filePath(backup.completeBaseName());
+        if (!ContextIDs_QRC::ZipUnzip(QStringLiteral("ZIPFILE"), source, target, ui))
+            return;
+    } else {
+        const QString target = QDir(sub).filePath(backup.fileName());
+        QFile::remove(target);
+        QFile source(file);
+        if (!source.copy(target)) {
+            ui.Message(QStringLiteral("%1: %2").arg(native(target), source.errorString()));
+            return;
+        }
+    }
+    prune(sub, dbName, 2, ui);
+}
+
+// The newest backup's age decides whether the periodic one is due.
+bool backupDue(const QString& period, const QString& folder, const QString& dbName, const Session& session)
+{
+    const QString letter = period.trimmed().left(1).toUpper();
+    qint64 hours = 0;
+    if (letter == u"O")
+        return session.DataUpdated;
+    if (letter == u"H")
+        hours = 1;
+    else if (letter == u"D")
+        hours = 8;
+    else if (letter == u"W")
+        hours = 6 * 24;
+    else
+        return true;
+    const QStringList backups = BackupFile::backupsOf(folder, dbName);
+    if (backups.isEmpty())
+        return true;
+    const QDateTime newest = QFileInfo(backups.first()).lastModified();
+    return newest.secsTo(QDateTime::currentDateTime()) >= hours * 3600;
+}
+
+} // namespace
+
+QString DefaultBackupFolder(const Session& session)
+{
+    return QDir(session.DataFolder).filePath(QStringLiteral("BackupQelSQL"));
+}
+
+bool IsZipSyncFileType(const Db& company)
+{
+    try {
+        if (!company.tableExists(QStringLiteral("_Config")))
+            return false;
+        return company.scalar(QStringLiteral("SELECT ConfValue FROM _Config WHERE ConfID = ?"), {77})
+                   .toString()
+                   .trimmed()
+                   .toUpper()
+            == u".ZIP";
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+QString BackupDatabase(const Db& connection, const QString& dbName, const QString& folder, int keep,
+                       bool run, const Session& session, Ui& ui)
+{
+    BackupStatus status(ui);
+    if (!run)
+        return {};
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        // The name becomes part of a file name; anything but a plain name could lead elsewhere.
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
+        return {};
+    }
+    if (!QFileInfo(folder).isDir()) {
+        ui.Message(QStringLiteral("The backup folder %1 doesn't exist.").arg(native(folder)));
+        return {};
+    }
+    const QString file = QDir(folder).filePath(
+        dbName + u'_' + QDateTime::currentDateTime().toString(kStampFormat) + QStringLiteral(".bak"));
+    QString error;
+    if (!BackupFile::write(connection, dbName, file, error)) {
+        ui.Message(error);
+        return {};
+    }
+    if (keep > 0)
+        prune(folder, dbName, keep, ui);
+    copyToSecondFolder(connection, dbName, folder, file, session, ui);
+    return file;
+}
+
+QString BackupOnServer(const QString& location, const QString& dbName, bool run, const Session& session,
+                       Ui& ui)
+{
+    if (!run)
+        return {};
+    const QString title = session.CompanyConnStr.host;
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName), Ui::Icon::Information, title);
+        return {};
+    }
+    // On a server of our own the location is a folder of this machine, so it can be made.
+    if (!QDir().mkpath(location)) {
+        ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(location)), Ui::Icon::Information,
+                   title);
+        return {};
+    }
+    const QString file = QDir(location).filePath(
+        dbName + u'-' + QDateTime::currentDateTime().toString(kStampFormat) + QStringLiteral(".BAK"));
+    QString error;
+    try {
+        DbConnectionParams params = session.CompanyConnStr;
+        if (params.kind == DbKind::PostgreSQL)
+            params.database = QStringLiteral("postgres");
+        const Db own = Db::open(params);
+        if (!BackupFile::write(own, dbName, file, error)) {
+            ui.Message(error, Ui::Icon::Information, title);
+            return {};
+        }
+    } catch (const DbError& e) {
+        ui.Message(e.message(), Ui::Icon::Information, title);
+        return {};
+    }
+    return file;
+}
+
+void ChkAutoBackup(int keep, const QString& period, const Db& connection, const QString& dbName,
+                   const QString& backupPath, const Session& session, Ui& ui)
+{
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
+        return;
+    }
+    QString base = backupPath.trimmed();
+    if (base.isEmpty() || base.toUpper() == u"DEFAULT") {
+        base = DefaultBackupFolder(session);
+        QDir().mkpath(base);
+    }
+    if (!QFileInfo(base).isDir()) {
+        ui.Message(QStringLiteral("Backup path doesn't exist!\n") + native(base));
+        return;
+    }
+    const QString folder = QDir(base).filePath(dbName);
+    if (!QDir().mkpath(folder)) {
+        ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(folder)));
+        return;
+    }
+    if (!backupDue(period, folder, dbName, session))
+        return;
+    BackupDatabase(connection, dbName, folder, keep, true, session, ui);
+}
+
+} // namespace Modulemetro

@@ -1,0 +1,317 @@
+#include "DatabaseRestore.h"
+
+#include "BackupFile.h"
+#include "Db.h"
+#include "PgClientTools.h"
+#include "Session.h"
+#include "Ui.h"
+#include "ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThread>
+
+namespace Modulemetro {
+
+namespace {
+
+const QString kNotRestored = QStringLiteral(" The database was not restored.");
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A zipped backup holds "<name>.bak" beside the archive's "<name>.zip"; an archive with a
+// single file holds that one whatever its name. Returns the extracted backup, or empty
+// after saying why.
+QString unpack(const QString& zipPath, const QTemporaryDir& staging, Ui& ui)
+{
+    QString error;
+    if (!staging.isValid()) {
+        ui.Message(QStringLiteral("The backup %1 cannot be extracted: %2").arg(native(zipPath), staging.errorString()));
+        return {};
+    }
+    QStringList names;
+    if (!ZipArchive::extractAll(zipPath, staging.path(), error) || !ZipArchive::entryNames(zipPath, names, error)) {
+        ui.Message(error + kNotRestored);
+        return {};
+    }
+    const QString wanted = QFileInfo(zipPath).completeBaseName() + QStringLiteral(".bak");
+    QStringList files;
+    for (QString name : std::as_const(names)) {
+        name.replace(u'\\', u'/');
+        if (!name.endsWith(u'/'))
+            files << name;
+    }
+    for (const QString& name : std::as_const(files))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return QDir(staging.path()).filePath(name);
+    if (files.size() == 1)
+        return QDir(staging.path()).filePath(files.first());
+    ui.Message(QStringLiteral("The archive %1 holds no backup named %2.").arg(native(zipPath), wanted) + kNotRestored);
+    return {};
+}
+
+bool fitsEngine(const QString& file, const QString& shownName, DbKind engine, Ui& ui)
+{
+    const BackupFile::Kind kind = BackupFile::kindOf(file);
+    if (kind == BackupFile::Kind::Unknown) {
+        ui.Message(QStringLiteral("The file %1 is not a backup of a database, or it is damaged. The database "
+                                  "was not restored.")
+                       .arg(native(shownName)));
+        return false;
+    }
+    if (engine == DbKind::SQLite && kind == BackupFile::Kind::PostgreSQL) {
+        ui.Message(QStringLiteral("The backup %1 was taken of a PostgreSQL database; it can only be restored on "
+                                  "PostgreSQL. The database was not restored.")
+                       .arg(native(shownName)));
+        return false;
+    }
+    if (engine == DbKind::PostgreSQL && kind == BackupFile::Kind::SQLite) {
+        ui.Message(QStringLiteral("The backup %1 was taken of a SQLite database; it can only be restored on "
+                                  "SQLite. The database was not restored.")
+                       .arg(native(shownName)));
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QString& from, QFile& to, QString& error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+        return false;
+    }
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = source.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            error = source.errorString();
+            return false;
+        }
+        if (n == 0)
+            return to.flush();
+        if (to.write(buffer.constData(), n) != n) {
+            error = to.errorString();
+            return false;
+        }
+    }
+}
+
+void removeJournal(const QString& databaseFile)
+{
+    QFile::remove(databaseFile + QStringLiteral("-wal"));
+    QFile::remove(databaseFile + QStringLiteral("-shm"));
+}
+
+// Only a database nobody else has open may leave WAL mode, so the switch both proves that
+// and folds the write-ahead log into the file before it is replaced.
+bool takeOverSQLite(const QString& target)
+{
+    if (!QFileInfo::exists(target))
+        return true;
+    try {
+        const Db probe = Db::open(DbConnectionParams::sqlite(target));
+        probe.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+        return probe.scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toString().toLower() == u"delete";
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool restoreSQLite(Db& connection, const QString& file, const QString& shownName, Session& session, Ui& ui)
+{
+    const QString target = QFileInfo(connection.params().database).absoluteFilePath();
+    QTemporaryFile copy(target + QStringLiteral(".restore-XXXXXX"));
+    QString error;
+    if (!copy.open() || !copyFile(file, copy, error)) {
+        ui.Message(QStringLiteral("The backup %1 cannot be copied next to the database: %2")
+                       .arg(native(shownName), error.isEmpty() ? copy.errorString() : error));
+        return false;
+    }
+    copy.close();
+
+    QString verdict;
+    try {
+        const Db check = Db::open(DbConnectionParams::sqlite(copy.fileName()));
+        verdict = check.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    } catch (const DbError& e) {
+        verdict = e.text();
+    }
+    removeJournal(copy.fileName());
+    if (verdict != u"ok") {
+        ui.Message(QStringLiteral("The backup %1 is damaged (%2). The database was not restored.")
+                       .arg(native(shownName), verdict));
+        return false;
+    }
+
+    connection.close();
+    session.CompanyConnection.close();
+    bool restored = takeOverSQLite(target);
+    if (!restored) {
+        ui.Message(QStringLiteral("The database %1 is open in another window or by another operator. Close it "
+                                  "there and restore again; the database was not restored.")
+                       .arg(native(target)));
+    } else {
+        removeJournal(target);
+        restored = BackupFile::moveOver(copy.fileName(), target, error);
+        if (!restored)
+            ui.Message(error);
+    }
+    try {
+        connection = Db::open(DbConnectionParams::sqlite(target));
+    } catch (const DbError& e) {
+        ui.Message(e.message());
+    }
+    return restored;
+}
+
+QString scratchName(const QString& name, const QString& purpose)
+{
+    return name.left(40) + purpose + QString::number(QRandomGenerator::global()->bounded(100000, 1000000));
+}
+
+// Ends every other session of the database; it refuses new ones already, so none can
+// slip in between.
+bool endOtherSessions(const Db& server, const QString& name)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE datname = ? AND pid <> pg_backend_pid()"),
+                    {name});
+        if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ? "
+                                         "AND pid <> pg_backend_pid()"),
+                          {name})
+                .toInt()
+            == 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void dropQuietly(const Db& server, const QString& name)
+{
+    try {
+        server.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + server.dialect().quoteIdentifier(name)
+                    + QStringLiteral(" WITH (FORCE)"));
+    } catch (const DbError&) {
+        // A leftover scratch database does no harm; its name says what it was.
+    }
+}
+
+bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& file, const QString& shownName,
+                       Session& session, Ui& ui)
+{
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
+        return false;
+    }
+    const QString name = dbName.toLower();
+    DbConnectionParams admin = connection.params();
+    admin.database = QStringLiteral("postgres");
+    QString error;
+    if (!PgClientTools::run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), file}, admin, error)) {
+        ui.Message(QStringLiteral("The backup %1 cannot be read (%2). The database was not restored.")
+                       .arg(native(shownName), error));
+        return false;
+    }
+
+    try {
+        connection = Db::open(admin);
+    } catch (const DbError& e) {
+        ui.Message(e.message());
+        return false;
+    }
+    session.CompanyConnection.close();
+    const Db& server = connection;
+    const SqlDialect& sql = server.dialect();
+    const QString fresh = scratchName(name, QStringLiteral("_restore_"));
+    try {
+        server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(fresh)
+                    + QStringLiteral(" TEMPLATE template0"));
+    } catch (const DbError& e) {
+        ui.Message(e.message());
+        return false;
+    }
+    QStringList args = PgClientTools::connectionArguments(admin, fresh);
+    args << QStringLiteral("--exit-on-error") << QStringLiteral("--single-transaction")
+         << QStringLiteral("--no-owner") << file;
+    if (!PgClientTools::run(QStringLiteral("pg_restore"), args, admin, error)) {
+        dropQuietly(server, fresh);
+        ui.Message(QStringLiteral("The backup %1 cannot be restored (%2). The database was not restored.")
+                       .arg(native(shownName), error));
+        return false;
+    }
+
+    // The restored copy is complete; only now is the old database put aside and replaced.
+    const QString old = scratchName(name, QStringLiteral("_replaced_"));
+    bool hadOld = false;
+    bool putAside = false;
+    try {
+        hadOld = server.exists(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name});
+        if (hadOld) {
+            server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name)
+                        + QStringLiteral(" ALLOW_CONNECTIONS false"));
+            if (!endOtherSessions(server, name))
+                throw DbError(QStringLiteral("-1"),
+                              QStringLiteral("Other sessions of the database %1 did not end.").arg(name));
+            server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name) + QStringLiteral(" RENAME TO ")
+                        + sql.quoteIdentifier(old));
+            putAside = true;
+        }
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(fresh) + QStringLiteral(" RENAME TO ")
+                    + sql.quoteIdentifier(name));
+    } catch (const DbError& e) {
+        try {
+            if (putAside)
+                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(old)
+                            + QStringLiteral(" RENAME TO ") + sql.quoteIdentifier(name));
+            if (hadOld)
+                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name)
+                            + QStringLiteral(" ALLOW_CONNECTIONS true"));
+        } catch (const DbError&) {
+        }
+        dropQuietly(server, fresh);
+        ui.Message(e.message());
+        return false;
+    }
+    if (hadOld)
+        dropQuietly(server, old);
+    return true;
+}
+
+} // namespace
+
+bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Session& session,
+                     Ui& ui)
+{
+    if (!QFileInfo(backupPath).isFile()) {
+        ui.Message(QStringLiteral("The backup %1 doesn't exist.").arg(native(backupPath)));
+        return false;
+    }
+    QTemporaryDir staging;
+    QString file = backupPath;
+    if (backupPath.right(4).toLower() == u".zip") {
+        file = unpack(backupPath, staging, ui);
+        if (file.isEmpty())
+            return false;
+    }
+    if (!connection.isOpen()) {
+        ui.Message(QStringLiteral("No database is open."));
+        return false;
+    }
+    const DbKind engine = connection.kind();
+    if (!fitsEngine(file, backupPath, engine, ui))
+        return false;
+    return engine == DbKind::SQLite ? restoreSQLite(connection, file, backupPath, session, ui)
+                                    : restorePostgreSQL(connection, dbName, file, backupPath, session, ui);
+}
+
+} // namespace Modulemetro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Db;
+class Ui;
+struct Session;
+
+namespace Modulemetro {
+
+// Replaces the database `dbName` by the backup at `backupPath`: a .bak as the backups write
+// it, or a .zip holding one (extracted first, refused whole when an entry would land outside
+// its folder). The backup is checked before anything is replaced, and a broken file, one
+// that is no backup, or one taken on the other engine is refused with its reason while the
+// database stays as it was.
+//
+// PostgreSQL: `connection` reaches the server; it is moved to the maintenance database. The
+// backup goes into a new database first; only when that worked are the other sessions of
+// the old one ended and the new one takes its name.
+// SQLite: there is no server, so `connection` is the database's own and its file is the one
+// replaced: the backup is copied next to it, checked, and renamed over it. A database that
+// another window or operator still has open is not replaced. `connection` is opened again
+// on the restored file.
+//
+// The session's company connection is closed either way; the caller opens it again.
+// Returns true when the database was restored; otherwise it has shown why.
+bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Session& session,
+                     Ui& ui);
+
+} // namespace Modulemetro

@@ -1,0 +1,57 @@
+#include "ProcedureSupport.h"
+
+namespace ProcedureSupport {
+
+namespace {
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString assignments(const QString& columns)
+{
+    QStringList sets;
+    for (const QString& c : columns.split(u',', Qt::SkipEmptyParts))
+        sets << c.trimmed() + QStringLiteral(" = ?");
+    return sets.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int insertReturningKey(const Db& db, const QString& insert, const QString& keyColumn,
+                       const QVariantList& values)
+{
+    const QVariant key = db.scalar(insert + QStringLiteral(" RETURNING ") + keyColumn, values);
+    if (!key.isValid())
+        throw DbError(QStringLiteral("-1"), QStringLiteral("The new row's key was not returned."));
+    return key.toInt();
+}
+
+int saveRow(const Db& db, const QString& table, const QString& keyColumn, int key,
+            const QString& columns, const QVariantList& values, const RowExtras& extras)
+{
+    QVariantList bound = values;
+    if (key == 0) {
+        QString names = columns;
+        if (!extras.insertColumns.isEmpty())
+            names += QStringLiteral(", ") + extras.insertColumns;
+        bound += extras.insertValues;
+        return insertReturningKey(db,
+                                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, names, placeholders(bound.size())),
+                                  keyColumn, bound);
+    }
+    QString sets = assignments(columns);
+    if (!extras.updateAssignments.isEmpty())
+        sets += QStringLiteral(", ") + extras.updateAssignments;
+    bound += extras.updateValues;
+    bound << key;
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets, keyColumn), bound);
+    return key;
+}
+
+} // namespace ProcedureSupport

@@ -1,0 +1,551 @@
+#include "ReportBuilder.h"
+
+#include "ReportData.h"
+#include "ReportError.h"
+#include "ReportFiles.h"
+#include "ReportLayout.h"
+#include "ReportValues.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// One band as it will print: the row its unqualified fields read, and the detail rows its
+// totals and counts run over.
+struct Instance {
+    const ReportBand* band = nullptr;
+    int row = -1;    // -1: no row (fields print empty)
+    int first = 0;   // scope of totals, inclusive; first > last is empty
+    int last = -1;
+    bool newPage = false;
+};
+
+struct Placement {
+    Instance instance;
+    double y = 0;
+};
+
+struct Page {
+    std::vector<Placement> placements;
+    int firstRow = -1;  // detail rows on the page
+    int lastRow = -1;
+};
+
+// A table's columns as sized for this report.
+struct TableColumns {
+    std::vector<int> shown;  // indexes into the table's cells
+    std::vector<double> x;
+    std::vector<double> width;
+    std::vector<Qt::Alignment> alignment;
+    double scale = 1;  // font size factor after shrinking
+};
+
+class Builder {
+public:
+    Builder(const ReportLayout& layout, const ReportData& data, const ReportPageSetup& page,
+            const ReportNumberFormat& format)
+        : m_layout(layout), m_data(data), m_page(page), m_format(format)
+    {
+    }
+
+    ReportDocument run();
+
+private:
+    [[noreturn]] void fail(int line, const QString& problem) const
+    {
+        throw ReportError(m_layout.fileName, line, problem);
+    }
+
+    const ReportDataSet& dataSet(const QString& name, int line) const;
+    int columnOf(const ReportDataSet& set, const QString& column, int line) const;
+    void bind();
+    void sizeTables();
+    std::vector<Instance> flow() const;
+    std::vector<Page> paginate(const std::vector<Instance>& flow) const;
+    void render(ReportDocument& doc, int pageIndex, const Page& page, int pageCount);
+    void renderBand(ReportDocument& doc, int pageIndex, const Instance& inst, double top, int pageCount);
+    void renderTable(ReportDocument& doc, int pageIndex, const ReportElement& e, const Instance& inst, double top);
+
+    QVariant value(const ReportToken& token, int row, int line) const;
+    QString evaluate(const ReportElement& e, const Instance& inst, int pageIndex, int pageCount);
+    Currency total(const QString& column, int first, int last, int line);
+    ReportFont fontOf(const ReportElement& e, double scale = 1) const;
+    QImage pictureFile(const ReportElement& e);
+    double contentWidth() const { return m_content.width(); }
+    double widthOf(const ReportLength& l, double x) const { return l.full ? contentWidth() - x : l.mm; }
+
+    const ReportLayout& m_layout;
+    const ReportData& m_data;
+    ReportPageSetup m_page;
+    ReportNumberFormat m_format;
+    QSizeF m_content;
+    const ReportDataSet* m_detail = nullptr;
+    std::vector<int> m_groupColumns;
+    std::map<QString, TableColumns> m_tables;
+    std::map<int, std::vector<Currency>> m_prefix;  // running totals per detail column
+    std::map<QString, QImage> m_pictures;
+};
+
+const ReportDataSet& Builder::dataSet(const QString& name, int line) const
+{
+    const ReportDataSet* set = m_data.find(name.isEmpty() ? m_layout.detailData : name);
+    if (!set)
+        fail(line, QStringLiteral("the data \"%1\" was not read").arg(name.isEmpty() ? m_layout.detailData : name));
+    return *set;
+}
+
+int Builder::columnOf(const ReportDataSet& set, const QString& column, int line) const
+{
+    const int c = set.column(column);
+    if (c < 0)
+        fail(line, QStringLiteral("the data \"%1\" has no column \"%2\"").arg(set.name, column));
+    return c;
+}
+
+// Every name in the layout is checked against the data before anything is placed, so a
+// misspelt column stops the report with its line instead of printing an empty field.
+void Builder::bind()
+{
+    if (!m_layout.detailData.isEmpty())
+        m_detail = &dataSet(m_layout.detailData, 0);
+    for (const QString& key : m_layout.groupKeys()) {
+        int line = 0;
+        for (const ReportBand& b : m_layout.bands)
+            if (b.groupKey.compare(key, Qt::CaseInsensitive) == 0 && line == 0)
+                line = b.line;
+        m_groupColumns.push_back(columnOf(*m_detail, key, line));
+    }
+    for (const ReportBand& b : m_layout.bands) {
+        for (const ReportElement& e : b.elements) {
+            for (const ReportToken& t : e.tokens) {
+                if (t.kind == ReportToken::Kind::Value)
+                    columnOf(dataSet(t.dataSet, e.line), t.text, e.line);
+                if (t.kind == ReportToken::Kind::Sum || t.kind == ReportToken::Kind::Count) {
+                    if (!m_detail)
+                        fail(e.line, QStringLiteral("totals need a data block to run over"));
+                    if (t.kind == ReportToken::Kind::Sum)
+                        columnOf(*m_detail, t.text, e.line);
+                }
+            }
+            if (e.pictureValue)
+                columnOf(dataSet(e.pictureValue->dataSet, e.line), e.pictureValue->text, e.line);
+        }
+    }
+    for (const ReportTable& t : m_layout.tables) {
+        const ReportDataSet& cells = dataSet(t.dataSet, t.line);
+        for (const QString& c : t.cells)
+            columnOf(cells, c, t.line);
+        if (!t.headingSet.isEmpty()) {
+            const ReportDataSet& headings = dataSet(t.headingSet, t.line);
+            for (const QString& h : t.headings)
+                columnOf(headings, h, t.line);
+        }
+    }
+}
+
+ReportFont Builder::fontOf(const ReportElement& e, double scale) const
+{
+    ReportFont f = m_layout.font;
+    if (e.family)
+        f.family = *e.family;
+    if (e.pointSize)
+        f.pointSize = *e.pointSize;
+    if (e.bold)
+        f.bold = *e.bold;
+    if (e.italic)
+        f.italic = *e.italic;
+    if (e.underline)
+        f.underline = *e.underline;
+    f.pointSize *= scale;
+    return f;
+}
+
+// Columns show when they have any text; their widths follow their longest text, measured in
+// the report's font, and are then stretched or squeezed to the table's width. Figures stand
+// to the right, as in the grids.
+void Builder::sizeTables()
+{
+    // Measured at the resolution PDF files are written in, so widths match the print.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(47244);
+    probe.setDotsPerMeterY(47244);
+    const double pxPerMm = 1200 / 25.4;
+
+    for (const ReportTable& t : m_layout.tables) {
+        const ReportDataSet& cells = dataSet(t.dataSet, t.line);
+        const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
+        QFont plain = m_layout.font.toQFont();
+        QFont bold = plain;
+        bold.setBold(true);
+        const QFontMetricsF plainMetrics(plain, &probe);
+        const QFontMetricsF boldMetrics(bold, &probe);
+
+        TableColumns tc;
+        std::vector<double> textWidth;
+        for (int i = 0; i < t.cells.size(); ++i) {
+            const int col = cells.column(t.cells[i]);
+            double widest = 0;
+            bool any = false;
+            bool numeric = true;
+            for (const QVariantList& row : cells.rows) {
+                const QString s = ReportValues::text(row[col], -1, false, m_format);
+                if (s.trimmed().isEmpty())
+                    continue;
+                any = true;
+                numeric = numeric && ReportValues::looksNumeric(s);
+                widest = std::max(widest, plainMetrics.horizontalAdvance(s) / pxPerMm);
+            }
+            if (headSet && i < t.headings.size() && !headSet->rows.empty()) {
+                const QString h = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format);
+                if (!h.trimmed().isEmpty()) {
+                    any = true;
+                    widest = std::max(widest, boldMetrics.horizontalAdvance(h) / pxPerMm);
+                }
+            }
+            if (!any)
+                continue;
+            tc.shown.push_back(i);
+            textWidth.push_back(std::max(widest, 2.0));
+            tc.alignment.push_back(numeric && !cells.rows.empty() ? Qt::AlignRight : Qt::AlignLeft);
+        }
+
+        // Printers and PDF files round glyph positions their own way; a little room beyond
+        // the measured width keeps the widest text of a column from being cut.
+        constexpr double kRoom = 1.02;
+        constexpr double kSlackMm = 0.3;
+        const double available = widthOf(t.width, t.x);
+        const double fixed = (2 * t.padding + kSlackMm) * double(tc.shown.size());
+        double text = 0;
+        for (double& w : textWidth) {
+            w *= kRoom;
+            text += w;
+        }
+        if (text + fixed > available && t.shrinkTo > 0 && text > 0) {
+            const double smallest = t.shrinkTo / m_layout.font.pointSize;
+            tc.scale = std::clamp((available - fixed) / text, std::min(smallest, 1.0), 1.0);
+        }
+        double total = 0;
+        for (double& w : textWidth) {
+            w = w * tc.scale + 2 * t.padding + kSlackMm;
+            total += w;
+        }
+        // Stretched to fill the width, or squeezed into it; squeezed texts end in an ellipsis.
+        const double factor = total > 0 ? available / total : 1;
+        double x = t.x;
+        for (double w : textWidth) {
+            tc.x.push_back(x);
+            tc.width.push_back(w * factor);
+            x += w * factor;
+        }
+        m_tables[t.name.toLower()] = std::move(tc);
+    }
+}
+
+std::vector<Instance> Builder::flow() const
+{
+    std::vector<Instance> out;
+    const int rows = m_detail ? int(m_detail->rows.size()) : 0;
+    if (const ReportBand* b = m_layout.band(ReportBandKind::ReportHeader))
+        out.push_back({b, rows > 0 ? 0 : -1, 0, rows - 1, false});
+
+    const QStringList keys = m_layout.groupKeys();
+    const int levels = int(keys.size());
+    auto key = [&](int row, int level) { return m_detail->rows[size_t(row)][m_groupColumns[size_t(level)]].toString(); };
+    // A group starts where its key or the key of any group around it changes.
+    auto starts = [&](int row, int level) {
+        if (row == 0)
+            return true;
+        for (int l = 0; l <= level; ++l)
+            if (key(row - 1, l) != key(row, l))
+                return true;
+        return false;
+    };
+    std::vector<int> groupFirst(size_t(levels), 0);
+    std::vector<int> groupLast(size_t(levels), -1);
+    const ReportBand* detail = m_layout.band(ReportBandKind::Detail);
+    for (int r = 0; r < rows; ++r) {
+        for (int l = 0; l < levels; ++l) {
+            if (!starts(r, l))
+                continue;
+            int last = r;
+            while (last + 1 < rows && !starts(last + 1, l))
+                ++last;
+            groupFirst[size_t(l)] = r;
+            groupLast[size_t(l)] = last;
+            if (const ReportBand* b = m_layout.band(ReportBandKind::GroupHeader, keys[l]))
+                out.push_back({b, r, r, last, b->newPage && r > 0});
+        }
+        if (detail)
+            out.push_back({detail, r, 0, r, false});
+        for (int l = levels - 1; l >= 0; --l) {
+            if (groupLast[size_t(l)] != r)
+                continue;
+            if (const ReportBand* b = m_layout.band(ReportBandKind::GroupFooter, keys[l]))
+                out.push_back({b, r, groupFirst[size_t(l)], r, false});
+        }
+    }
+    if (const ReportBand* b = m_layout.band(ReportBandKind::ReportFooter))
+        out.push_back({b, rows - 1, 0, rows - 1, false});
+    return out;
+}
+
+std::vector<Page> Builder::paginate(const std::vector<Instance>& flow) const
+{
+    const ReportBand* header = m_layout.band(ReportBandKind::PageHeader);
+    const ReportBand* footer = m_layout.band(ReportBandKind::PageFooter);
+    const double bottom = m_content.height() - (footer ? footer->height : 0);
+
+    std::vector<Page> pages;
+    double y = 0;
+    int bodyCount = 0;
+    auto startPage = [&] {
+        pages.emplace_back();
+        y = 0;
+        bodyCount = 0;
+    };
+    auto placeHeader = [&] {
+        if (header) {
+            pages.back().placements.push_back({{header, -1, 0, -1, false}, y});
+            y += header->height;
+        }
+    };
+    startPage();
+    size_t i = 0;
+    // The report header comes first on the first page, above the page header.
+    if (!flow.empty() && flow.front().band->kind == ReportBandKind::ReportHeader) {
+        pages.back().placements.push_back({flow.front(), y});
+        y += flow.front().band->height;
+        ++bodyCount;
+        i = 1;
+    }
+    placeHeader();
+    for (; i < flow.size(); ++i) {
+        const Instance& inst = flow[i];
+        const double h = inst.band->height;
+        // A band that does not fit starts a new page; one taller than a whole page is placed
+        // anyway (and cut at the page's edge) rather than looping for ever.
+        if (bodyCount > 0 && (inst.newPage || y + h > bottom + 1e-9)) {
+            startPage();
+            placeHeader();
+        }
+        Page& page = pages.back();
+        page.placements.push_back({inst, y});
+        y += h;
+        ++bodyCount;
+        if (inst.band->kind == ReportBandKind::Detail) {
+            if (page.firstRow < 0)
+                page.firstRow = inst.row;
+            page.lastRow = inst.row;
+        }
+    }
+    if (footer)
+        for (Page& page : pages)
+            page.placements.push_back({{footer, -1, 0, -1, false}, bottom});
+    // Page headers and footers read the rows of their own page.
+    for (Page& page : pages)
+        for (Placement& p : page.placements)
+            if (p.instance.band == header || p.instance.band == footer) {
+                p.instance.row = p.instance.band == header ? page.firstRow : page.lastRow;
+                p.instance.first = page.firstRow;
+                p.instance.last = page.lastRow;
+                if (page.firstRow < 0) {
+                    p.instance.first = 0;
+                    p.instance.last = -1;
+                }
+            }
+    return pages;
+}
+
+QVariant Builder::value(const ReportToken& token, int row, int line) const
+{
+    const ReportDataSet& set = dataSet(token.dataSet, line);
+    const int col = set.column(token.text);
+    // Other data blocks give their first row: a heading, the company, a QR code.
+    if (&set != m_detail)
+        return set.rows.empty() ? QVariant() : set.rows.front()[col];
+    if (row < 0 || row >= int(set.rows.size()))
+        return {};
+    return set.rows[size_t(row)][col];
+}
+
+Currency Builder::total(const QString& column, int first, int last, int line)
+{
+    if (first > last || first < 0)
+        return Currency();
+    const int col = m_detail->column(column);
+    std::vector<Currency>& prefix = m_prefix[col];
+    try {
+        if (prefix.empty()) {
+            prefix.reserve(m_detail->rows.size() + 1);
+            prefix.push_back(Currency());
+            for (const QVariantList& row : m_detail->rows)
+                prefix.push_back(prefix.back() + ReportValues::number(row[col]).value_or(Currency()));
+        }
+        return prefix[size_t(last) + 1] - prefix[size_t(first)];
+    } catch (const std::overflow_error&) {
+        prefix.clear();
+        fail(line, QStringLiteral("the total of %1 is beyond the range of amounts").arg(column));
+    }
+}
+
+QString Builder::evaluate(const ReportElement& e, const Instance& inst, int pageIndex, int pageCount)
+{
+    QString out;
+    for (const ReportToken& t : e.tokens) {
+        switch (t.kind) {
+        case ReportToken::Kind::Literal:
+            out += t.text;
+            break;
+        case ReportToken::Kind::Page:
+            out += QString::number(pageIndex + 1);
+            break;
+        case ReportToken::Kind::Pages:
+            out += QString::number(pageCount);
+            break;
+        case ReportToken::Kind::Count:
+            // A count is whole whatever decimals the element gives its figures.
+            out += ReportValues::text(QVariant(std::max(0, inst.last - inst.first + 1)), -1, e.grouped, m_format);
+            break;
+        case ReportToken::Kind::Sum:
+            out += ReportValues::text(total(t.text, inst.first, inst.last, e.line), e.decimals, e.grouped, m_format);
+            break;
+        case ReportToken::Kind::Value:
+            out += ReportValues::text(value(t, inst.row, e.line), e.decimals, e.grouped, m_format);
+            break;
+        }
+    }
+    return out;
+}
+
+QImage Builder::pictureFile(const ReportElement& e)
+{
+    auto cached = m_pictures.find(e.pictureFile);
+    if (cached != m_pictures.end())
+        return cached->second;
+    const QString path = ReportFiles::pathInside(m_layout.folder, e.pictureFile);
+    if (path.isEmpty())
+        fail(e.line, QStringLiteral("the picture file \"%1\" is outside the reports folder").arg(e.pictureFile));
+    QImage image;
+    if (!image.load(path))
+        fail(e.line, QStringLiteral("the picture file \"%1\" is missing or is not a picture").arg(e.pictureFile));
+    m_pictures[e.pictureFile] = image;
+    return image;
+}
+
+void Builder::renderTable(ReportDocument& doc, int pageIndex, const ReportElement& e, const Instance& inst, double top)
+{
+    const ReportTable& t = *m_layout.table(e.table);
+    const TableColumns& tc = m_tables.at(t.name.toLower());
+    const ReportDataSet& cells = dataSet(t.dataSet, t.line);
+    const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
+    const bool headings = e.kind == ReportElement::Kind::Headings;
+    const ReportFont font = fontOf(e, tc.scale);
+    for (size_t k = 0; k < tc.shown.size(); ++k) {
+        const int i = tc.shown[k];
+        const QRectF cell(tc.x[k], top + e.y, tc.width[k], e.height);
+        if (t.border > 0 || e.fill.isValid())
+            doc.add(pageIndex, ReportDocument::Box{cell, t.border, {}, e.fill});
+        QString s;
+        if (headings) {
+            if (headSet && i < t.headings.size() && !headSet->rows.empty())
+                s = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format);
+        } else if (&cells == m_detail ? inst.row >= 0 : !cells.rows.empty()) {
+            const size_t row = &cells == m_detail ? size_t(inst.row) : 0;
+            s = ReportValues::text(cells.rows[row][cells.column(t.cells[i])], -1, false, m_format);
+        }
+        ReportDocument::Text text;
+        text.rect = cell.adjusted(t.padding, 0, -t.padding, 0);
+        text.text = s;
+        text.font = font;
+        text.alignment = tc.alignment[k] | e.vertical.value_or(Qt::AlignVCenter);
+        text.color = e.color;
+        doc.add(pageIndex, std::move(text));
+    }
+}
+
+void Builder::renderBand(ReportDocument& doc, int pageIndex, const Instance& inst, double top, int pageCount)
+{
+    using K = ReportElement::Kind;
+    for (const ReportElement& e : inst.band->elements) {
+        switch (e.kind) {
+        case K::Text: {
+            ReportDocument::Text t;
+            t.rect = QRectF(e.x, top + e.y, widthOf(e.width, e.x), e.height);
+            t.text = evaluate(e, inst, pageIndex, pageCount);
+            t.font = fontOf(e);
+            t.wrap = e.wrap;
+            t.alignment = e.horizontal | e.vertical.value_or(e.wrap ? Qt::AlignTop : Qt::AlignVCenter);
+            t.color = e.color;
+            t.fill = e.fill;
+            doc.add(pageIndex, std::move(t));
+            break;
+        }
+        case K::Line:
+            doc.add(pageIndex, ReportDocument::Line{QPointF(e.x, top + e.y),
+                                                    QPointF(e.x2.full ? contentWidth() : e.x2.mm, top + e.y2),
+                                                    e.lineWidth, e.color});
+            break;
+        case K::Box:
+            doc.add(pageIndex, ReportDocument::Box{QRectF(e.x, top + e.y, widthOf(e.width, e.x), e.height),
+                                                   e.lineWidth, e.color, e.fill});
+            break;
+        case K::Picture: {
+            QImage image;
+            if (e.pictureValue) {
+                // A row without a picture prints none; bytes that are no picture print none either.
+                const QVariant v = value(*e.pictureValue, inst.row, e.line);
+                const QByteArray bytes = v.toByteArray();
+                if (!bytes.isEmpty())
+                    image = QImage::fromData(bytes);
+            } else {
+                image = pictureFile(e);
+            }
+            if (!image.isNull())
+                doc.add(pageIndex, ReportDocument::Picture{QRectF(e.x, top + e.y, widthOf(e.width, e.x), e.height),
+                                                           image, e.stretch});
+            break;
+        }
+        case K::Headings:
+        case K::Cells:
+            renderTable(doc, pageIndex, e, inst, top);
+            break;
+        }
+    }
+}
+
+void Builder::render(ReportDocument& doc, int pageIndex, const Page& page, int pageCount)
+{
+    for (const Placement& p : page.placements)
+        renderBand(doc, pageIndex, p.instance, p.y, pageCount);
+}
+
+ReportDocument Builder::run()
+{
+    m_content = m_page.contentSizeMm();
+    bind();
+    sizeTables();
+    const std::vector<Page> pages = paginate(flow());
+    ReportDocument doc;
+    doc.title = m_layout.title;
+    doc.page = m_page;
+    for (size_t i = 0; i < pages.size(); ++i)
+        render(doc, doc.addPage(), pages[i], int(pages.size()));
+    return doc;
+}
+
+} // namespace
+
+namespace ReportBuilder {
+
+ReportDocument build(const ReportLayout& layout, const ReportData& data, const ReportPageSetup& page,
+                     const ReportNumberFormat& format)
+{
+    return Builder(layout, data, page, format).run();
+}
+
+} // namespace ReportBuilder
