@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class FormModel;
 class ReportDocument;
 
 // Everything a form says to or asks of the user goes through here: forms hold no widgets.
@@ -62,6 +63,14 @@ public:
         (void)report;
         return false;
     }
+
+    // Windows. A form's window opens as a child of the main window, or as a dialog when
+    // modal, in which case ShowForm returns when it has closed. A Ui that has no view for a
+    // form shows nothing.
+    virtual void ShowForm(FormModel& form, bool modal) = 0;
+    virtual void HideForm(FormModel& form) = 0;
+    virtual void CloseForm(FormModel& form) = 0;
+    virtual void BringToFront(FormModel& form) = 0;
 
     // Short forms of the common questions.
     bool AskYesNo(const QString& text, bool defaultYes, const QString& title = {},

@@ -67,54 +67,6 @@ inline QStringList matching(const QStringList& names, const QString& pattern)
     return names.filter(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
 }
 
-// Passes everything on to a ScriptedUi and keeps each status text with the window title
-// at that moment.
-class StatusLog final : public Ui {
-public:
-    explicit StatusLog(ScriptedUi& inner, std::function<QString()> title = {})
-        : m_inner(inner), m_title(std::move(title))
-    {
-    }
 
-    QStringList texts;
-    QStringList titles;
-
-    void Message(const QString& text, Icon icon, const QString& title) override { m_inner.Message(text, icon, title); }
-    Answer Ask(const QString& text, Buttons buttons, Answer defaultAnswer, Icon icon, const QString& title) override
-    {
-        return m_inner.Ask(text, buttons, defaultAnswer, icon, title);
-    }
-    std::optional<QString> InputText(const QString& prompt, const QString& title, const QString& defaultText,
-                                     bool secret) override
-    {
-        return m_inner.InputText(prompt, title, defaultText, secret);
-    }
-    QString ChooseOpenFile(const QString& title, const QString& folder, const QString& filter) override
-    {
-        return m_inner.ChooseOpenFile(title, folder, filter);
-    }
-    QString ChooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override
-    {
-        return m_inner.ChooseSaveFile(title, suggestedPath, filter);
-    }
-    QString ChooseFolder(const QString& title, const QString& folder) override { return m_inner.ChooseFolder(title, folder); }
-    bool OpenExternally(const QString& pathOrUrl) override { return m_inner.OpenExternally(pathOrUrl); }
-    void Beep() override { m_inner.Beep(); }
-    void SetBusy(bool busy) override { m_inner.SetBusy(busy); }
-    void ShowStatusBar(bool visible) override { m_inner.ShowStatusBar(visible); }
-    void SetStatusText(const QString& text, int panel) override
-    {
-        texts << text;
-        titles << (m_title ? m_title() : QString());
-        m_inner.SetStatusText(text, panel);
-    }
-    void ShowProgress(int minimum, int maximum) override { m_inner.ShowProgress(minimum, maximum); }
-    void SetProgress(int value) override { m_inner.SetProgress(value); }
-    void HideProgress() override { m_inner.HideProgress(); }
-
-private:
-    ScriptedUi& m_inner;
-    std::function<QString()> m_title;
-};
 
 } // namespace BackupFixture

@@ -277,18 +277,17 @@ void TestBackup::backupNameStatusAndFailures()
     QFETCH(QString, case_);
     QFETCH(bool, written);
     QFETCH(QString, message);
-    StatusLog log(m_ui);
     QString into = folder(QStringLiteral("bak"));
     if (case_ == u"no folder")
         into = m_dir->filePath(QStringLiteral("gone"));
     const QString name = case_ == u"bad name" ? QStringLiteral("../x") : m_name;
 
     const QString file =
-        Modulemetro::BackupDatabase(m_test->db(), name, into, 0, case_ != u"no run", m_session, log);
+        Modulemetro::BackupDatabase(m_test->db(), name, into, 0, case_ != u"no run", m_session, m_ui);
     QCOMPARE(!file.isEmpty(), written);
     QCOMPARE(m_ui.lastMessage().contains(message) && m_ui.messages().size() == (message.isEmpty() ? 0 : 1), true);
-    QCOMPARE(log.texts.value(0), QStringLiteral("Backup..........."));
-    QCOMPARE(log.texts.last(), QString());
+    QCOMPARE(m_ui.statusHistory().value(0), QStringLiteral("Backup..........."));
+    QCOMPARE(m_ui.statusHistory().last(), QString());
     QVERIFY(!m_ui.statusBarVisible());
     if (written) {
         QCOMPARE(matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_\\d{6}-\\d{6}\\.bak")),

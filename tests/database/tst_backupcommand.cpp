@@ -109,10 +109,12 @@ void TestBackupCommand::backupGoesToTheCompanysFolder()
 
 void TestBackupCommand::titleAndStatusWhileItRuns()
 {
-    StatusLog log(m_ui, [this] { return m_mdi.Caption; });
-    BackupCommand(m_session, m_mdi, log).lblBackup_Click();
-    QCOMPARE(log.texts.value(0), QStringLiteral("Backup..........."));
-    QCOMPARE(log.titles.value(0), QStringLiteral("Taking Backup.....") + m_name);
+    QStringList titles;
+    m_ui.setStatusObserver([&](const QString&) { titles << m_mdi.Caption; });
+    BackupCommand(m_session, m_mdi, m_ui).lblBackup_Click();
+    m_ui.setStatusObserver({});
+    QCOMPARE(m_ui.statusHistory().value(0), QStringLiteral("Backup..........."));
+    QCOMPARE(titles.value(0), QStringLiteral("Taking Backup.....") + m_name);
     QCOMPARE(m_mdi.Caption, QStringLiteral("Sharma Traders 2024-25"));
     QCOMPARE(m_mdi.Tag, QStringLiteral("Sharma Traders 2024-25"));
 }

@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include "FormModel.h"
+
 #include <QTest>
 
 ScriptedUi& ScriptedUi::answer(Answer a)
@@ -54,6 +56,8 @@ QString ScriptedUi::lastMessage() const
 
 void ScriptedUi::clear()
 {
+    m_formEvents.clear();
+    m_statusHistory.clear();
     m_shown.clear();
     m_answers.clear();
     m_opened.clear();
@@ -144,4 +148,42 @@ bool ScriptedUi::PrintReport(const ReportDocument& report)
     m_shown.append({Kind::Print, report.title, Icon::None, report.title});
     m_reports.append({Kind::Print, report.title, report});
     return true;
+}
+
+ScriptedUi& ScriptedUi::onModal(const QString& formName, ModalScript script)
+{
+    m_modalScripts[formName.toLower()] = std::move(script);
+    return *this;
+}
+
+void ScriptedUi::ShowForm(FormModel& form, bool modal)
+{
+    m_formEvents << (modal ? QStringLiteral("show modal ") : QStringLiteral("show ")) + form.Name();
+    form.setVisible(true);
+    if (!modal)
+        return;
+    const auto script = m_modalScripts.find(form.Name().toLower());
+    if (script == m_modalScripts.end()) {
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected window: ") + form.Name()), __FILE__, __LINE__);
+    } else {
+        script.value()(form);
+    }
+    form.setVisible(false);
+}
+
+void ScriptedUi::HideForm(FormModel& form)
+{
+    m_formEvents << QStringLiteral("hide ") + form.Name();
+    form.setVisible(false);
+}
+
+void ScriptedUi::CloseForm(FormModel& form)
+{
+    m_formEvents << QStringLiteral("close ") + form.Name();
+    form.setVisible(false);
+}
+
+void ScriptedUi::BringToFront(FormModel& form)
+{
+    m_formEvents << QStringLiteral("front ") + form.Name();
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -48,11 +49,23 @@ public:
     int beeps() const { return m_beeps; }
     bool statusBarVisible() const { return m_statusVisible; }
     QString statusText(int panel = 0) const { return m_status.value(panel); }
+    // Every status text set, in order, and a hook that sees each as it is set (to read what
+    // else showed at that moment).
+    QStringList statusHistory() const { return m_statusHistory; }
+    void setStatusObserver(std::function<void(const QString&)> observer) { m_statusObserver = std::move(observer); }
     bool progressVisible() const { return m_progressVisible; }
     int progressValue() const { return m_progressValue; }
     int progressMaximum() const { return m_progressMax; }
     QStringList opened() const { return m_opened; }
     const QList<ReportRequest>& reports() const { return m_reports; }
+
+    // What happened to windows: "show frmX", "show modal frmX", "hide frmX", "close frmX",
+    // "front frmX", in order.
+    QStringList formEvents() const { return m_formEvents; }
+    // What the user does in a modal window of that name before it closes; a modal window
+    // without one fails the test.
+    using ModalScript = std::function<void(FormModel&)>;
+    ScriptedUi& onModal(const QString& formName, ModalScript script);
 
     void Message(const QString& text, Icon icon, const QString& title) override;
     Answer Ask(const QString& text, Buttons buttons, Answer defaultAnswer, Icon icon,
@@ -66,12 +79,22 @@ public:
     void Beep() override { ++m_beeps; }
     void SetBusy(bool busy) override { m_busyDepth += busy ? 1 : -1; }
     void ShowStatusBar(bool visible) override { m_statusVisible = visible; }
-    void SetStatusText(const QString& text, int panel) override { m_status[panel] = text; }
+    void SetStatusText(const QString& text, int panel) override
+    {
+        m_status[panel] = text;
+        m_statusHistory << text;
+        if (m_statusObserver)
+            m_statusObserver(text);
+    }
     void ShowProgress(int minimum, int maximum) override;
     void SetProgress(int value) override { m_progressValue = value; }
     void HideProgress() override { m_progressVisible = false; }
     bool PreviewReport(const ReportDocument& report, const QString& title) override;
     bool PrintReport(const ReportDocument& report) override;
+    void ShowForm(FormModel& form, bool modal) override;
+    void HideForm(FormModel& form) override;
+    void CloseForm(FormModel& form) override;
+    void BringToFront(FormModel& form) override;
 
 private:
     using Reply = std::variant<Answer, std::optional<QString>>;
@@ -82,6 +105,10 @@ private:
     QMap<int, QString> m_status;
     QStringList m_opened;
     QList<ReportRequest> m_reports;
+    QStringList m_formEvents;
+    QStringList m_statusHistory;
+    std::function<void(const QString&)> m_statusObserver;
+    QMap<QString, ModalScript> m_modalScripts;
     int m_busyDepth = 0;
     int m_beeps = 0;
     bool m_statusVisible = true;

@@ -211,3 +211,23 @@ bool QtUi::PrintReport(const ReportDocument& report)
     }
     return true;
 }
+
+void QtUi::ShowForm(FormModel& form, bool modal)
+{
+    m_forms.show(form, modal, m_parent);
+}
+
+void QtUi::HideForm(FormModel& form)
+{
+    m_forms.hide(form);
+}
+
+void QtUi::CloseForm(FormModel& form)
+{
+    m_forms.close(form);
+}
+
+void QtUi::BringToFront(FormModel& form)
+{
+    m_forms.bringToFront(form);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormHost.h"
 #include "Ui.h"
 
 #include <QPointer>
@@ -37,6 +38,13 @@ public:
     void HideProgress() override;
     bool PreviewReport(const ReportDocument& report, const QString& title) override;
     bool PrintReport(const ReportDocument& report) override;
+    void ShowForm(FormModel& form, bool modal) override;
+    void HideForm(FormModel& form) override;
+    void CloseForm(FormModel& form) override;
+    void BringToFront(FormModel& form) override;
+
+    // Where the forms' views come from and go to.
+    FormHost& forms() { return m_forms; }
 
 private:
     QString titleOr(const QString& title) const;
@@ -46,4 +54,5 @@ private:
     QVector<QPointer<QLabel>> m_panels;
     QPointer<QProgressBar> m_progress;
     int m_busyDepth = 0;
+    FormHost m_forms;
 };

@@ -60,6 +60,7 @@ MDIView::MDIView(MDI& model, QtUi& ui, QWidget* parent)
         panels << panel;
     }
     ui.attachMainWindow(this, bar, panels, m_progress);
+    ui.forms().setArea(m_area);
 }
 
 QWidget* MDIView::buildBanner()
