@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Registry.h"
+#include "SecretBox.h"
 #include "TestDatabase.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ int run(int argc, char** argv, bool needsDatabase)
     App app(argc, argv);
     QTemporaryDir settings;
     Registry::UseFolder(settings.path());
+    SecretBox::setKeyFile(settings.filePath(QStringLiteral("secret.key")));
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }
