@@ -1,8 +1,14 @@
+#include "App.h"
 #include "MDI.h"
 #include "MDIView.h"
 #include "QtUi.h"
+#include "frmLogin.h"
+#include "frmLoginView.h"
 
 #include <QApplication>
+#include <QScreen>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -10,10 +16,38 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Brelvok"));
     QApplication::setApplicationName(QStringLiteral("VeltoERP"));
     QApplication::setApplicationDisplayName(QStringLiteral("VeltoERP"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
 
     QtUi ui;
+    Session session;
+    FormRegistry forms(ui);
     MDI mdi;
-    MDIView window(mdi, ui);
-    window.showMaximized();
+    App velto{session, ui, forms, mdi};
+    mdi.setApp(velto);
+
+    // The start-up window, and later the host of small dialogs that other windows show.
+    forms.registerForm(QStringLiteral("frmLogin"), [&velto] { return std::make_unique<frmLogin>(velto); });
+    ui.forms().registerView(QStringLiteral("frmLogin"),
+                            [](FormModel& f) { return new frmLoginView(static_cast<frmLogin&>(f)); });
+
+    // The login comes first; the main window appears as it succeeds, and the program ends
+    // when the login window closes without a login.
+    std::unique_ptr<MDIView> window;
+    auto* login = forms.load<frmLogin>(QStringLiteral("frmLogin"));
+    login->ShowMainWindow = [&] {
+        if (!window) {
+            window = std::make_unique<MDIView>(mdi, ui);
+            // Without a window manager a maximise request is ignored; the screen's size
+            // still gives the main window its room.
+            if (const QScreen* screen = window->screen())
+                window->setGeometry(screen->availableGeometry());
+        }
+        window->showMaximized();
+    };
+    forms.show(QStringLiteral("frmLogin"), true);
+    const bool loggedIn = login->LoggedIn();
+    forms.unload(QStringLiteral("frmLogin"));
+    if (!loggedIn)
+        return 0;
     return app.exec();
 }

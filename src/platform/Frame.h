@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <QColor>
+
 // A frame of a form model: a captioned container whose place the controls inside it add to
 // their own.
 class Frame final : public Control {
@@ -9,4 +11,6 @@ public:
     using Control::Control;
 
     QString Caption;
+    // Invalid: the colour of the frame's form.
+    QColor BackColor;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "CompanyWindowData.h"
 #include "Db.h"
 #include "DbConnectionParams.h"
+#include "GSTKind.h"
 
 #include <QColor>
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The values of one running session that every window reads instead of asking the database
 // again: the logged-in user, the open company and year, its decimal places, its words for
@@ -19,6 +23,9 @@ struct Session {
     qint32 CurrentUserID = 0;
     int CurrentUserGroup = 0;      // 16 is the administrator group
     QString CurrentUserPwd;        // as stored in the catalogue; compared, never shown
+    // The password the user typed at login, kept for this run only: the company's own user
+    // table holds a salted hash, which the company load checks it against. Never written.
+    QString CurrentUserPassword;
 
     // --- Company and year ---------------------------------------------------------------
     QString CompanyName;
@@ -27,11 +34,22 @@ struct Session {
     QDate FYFrom;
     QDate FYTo;
     QDate WorkingDate;
+    QDate RepDateFrom;     // the report period the report windows and menu commands use
+    QDate RepDateTo;
     QDate DefaultFromDate;
     QString HCCompanyName;
     bool HCAttached = false;
+    QString MsgAccount;    // the company's messaging account: CInfo.CST up to its first comma
+    QString PrnRepName;    // the print layout in use; the voucher windows set it
 
     // --- Connections --------------------------------------------------------------------
+    // The server of the login and the server login the program used there; the password is
+    // sealed (SecretBox), never kept in the clear. DBKind comes from path.config (DBT).
+    QString ServerName;
+    QString ServerUser;
+    QString ServerPwd;
+    QString DBKind;
+    QString AuthCode;      // the last code typed in the login window's code frame
     Db ServerConnection;   // the setup catalogue, from login on
     Db CompanyConnection;  // the open company's database
     Db LocalConnection;    // this session's scratch file
@@ -47,6 +65,7 @@ struct Session {
     QString LabelsFolder;
     QString SyncInFolder;      // path.config SVI or SVC: scanned for incoming branch packets
     QString BackupCopyFolder;  // path.config SDB: every backup also goes into its sub-folder
+    QString HelpFile;          // the manual F1 opens; set when the company window loads
 
     // --- Fixed values and words ---------------------------------------------------------
     QString DrLabel = QStringLiteral("Dr");
@@ -54,14 +73,34 @@ struct Session {
     qint16 CurrentTerminalID = 1;
     qint16 CurrentLocationCode = 1;
     qint16 BusyTicks = 0;
+    // 1 a voucher window is opening for a new voucher, 2 one is being entered, 0 a saved one
+    // shows, 5 a window is opening to show a saved one.
     qint16 VouchEntryState = 0;
+    qint32 CurVouchType = 0;   // the voucher type (DefCode) the voucher windows set up for
     bool DataUpdated = false;  // a save changed data in this run; the "on change" auto backup asks
     QString SplChars = QStringLiteral("\t\n\r\"'");
     int MaintainLevel = 0;
     int StockValuation = 0;
     QString StateTaxName = QStringLiteral("SGST");
-    QColor SchemeBackColor;
+    QColor SchemeBackColor;   // the company window and the other main-menu windows
     QColor SchemeForeColor;
+
+    // Grid and window colours of the voucher entry windows, by voucher family.
+    QColor VouchGridColour1, VouchBackColour1;
+    QColor VouchGridColour2, VouchBackColour2;
+    QColor VouchGridColour3, VouchBackColour3;
+    QColor VouchGridColour4, VouchBackColour4;
+    QColor VouchGridColour19, VouchBackColour19;
+    QColor VouchGridColour20, VouchBackColour20;
+
+    // The company window's dashboard, task panel and colour scheme as the load left them.
+    CompanyWindowData CompanyWindow;
+
+    // --- Lists, rebuilt by every company load ----------------------------------------------
+    QStringList QtyExprOperators;   // " / ", " * ", " - ", " + ": applied in this order
+    QStringList PartyGSTRegTypes;   // by a party's GST registration type code, 0 to 9
+    QStringList TallyGSTRegTypes;   // the same types as the Tally export names them
+    QList<GSTKind> CompanyGSTKinds; // the GST voucher kinds this company offers, in its order
 
     // Decimal places of rates, quantities and amounts.
     int RateDecimals = 2;
@@ -199,5 +238,7 @@ struct Session {
     bool SaleOrderRefInPO = false;       // 109
     bool MonthlySaleLimit = false;       // 119
     bool PayPerfCurrentFY = false;       // 123
-    QString ItemRepExpr;                 // the item column expression of item reports
+    // The item column of item reports, as an expression both engines run over Items: the
+    // name, the code, or both with the second in brackets.
+    QString ItemRepExpr;
 };

@@ -51,7 +51,7 @@ void TestBackupCommand::init()
     QDir().mkpath(m_session.DataFolder);
     m_session.CompanyConnStr = m_test->params();
     m_session.CompanyDBName = m_name;
-    m_mdi = MDI();
+    m_mdi.Tag = MDI::kTitle;
     m_mdi.Caption = QStringLiteral("Sharma Traders 2024-25");
     m_ui.clear();
 }

@@ -70,7 +70,6 @@ void TestBranchImport::init()
     m_session.CompanyConnStr = m_test->params();
     m_session.CompanyDBName = companyName(*m_test);
     m_session.SyncInFolder = m_syncDir.path();
-    m_mdi = MDI();
     m_mdi.ImgRefreshTag = QStringLiteral("1");
     m_mdi.ImgRefreshImage = MDI::kImgRefreshWaiting;
     m_ui.clear();

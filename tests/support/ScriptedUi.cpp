@@ -58,6 +58,7 @@ void ScriptedUi::clear()
 {
     m_formEvents.clear();
     m_statusHistory.clear();
+    m_inputDefaults.clear();
     m_shown.clear();
     m_answers.clear();
     m_opened.clear();
@@ -94,9 +95,10 @@ Ui::Answer ScriptedUi::Ask(const QString& text, Buttons, Answer defaultAnswer, I
 }
 
 std::optional<QString> ScriptedUi::InputText(const QString& prompt, const QString& title,
-                                             const QString&, bool)
+                                             const QString& defaultText, bool)
 {
     m_shown.append({Kind::Input, prompt, Icon::None, title});
+    m_inputDefaults << defaultText;
     const auto r = nextReply(Kind::Input, prompt);
     return r ? std::get<std::optional<QString>>(*r) : std::nullopt;
 }

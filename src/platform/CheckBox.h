@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Control.h"
+
+// A check box of a form model: ticked or not.
+class CheckBox final : public Control {
+public:
+    using Control::Control;
+
+    bool Value = false;
+};

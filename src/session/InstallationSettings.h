@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The settings of this installation that the program's text leaves to whoever installs it,
+// kept per user under "Brelvok" in the section "Settings". None has a built-in secret: the
+// two passwords are empty until an administrator sets them, and are kept sealed
+// (SecretBox), never in the clear.
+namespace InstallationSettings {
+
+// The server password of the default server login and of the super-user "SA". Empty means
+// there is no super-user and no default server login.
+QString DefaultServerPassword();
+void setDefaultServerPassword(const QString& password);
+
+// The password of the local database files. The embedded engine's files carry none, so it is
+// kept for the day they do.
+QString LocalDatabasePassword();
+void setLocalDatabasePassword(const QString& password);
+
+// The workgroup user of local database files; "Admin" unless set.
+QString WorkgroupUser();
+void setWorkgroupUser(const QString& user);
+
+// The file name (without extension) of the remote-support tool in the data folder.
+QString SupportToolName();
+void setSupportToolName(const QString& name);
+
+// The product's web site and the address the program's files are downloaded from; empty
+// until set, and nothing is fetched or opened while they are.
+QString ProductWebSite();
+void setProductWebSite(const QString& address);
+QString DownloadAddress();
+void setDownloadAddress(const QString& address);
+
+} // namespace InstallationSettings
