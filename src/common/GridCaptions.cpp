@@ -34,8 +34,13 @@ void SetGridCaptions(Grid& grid, const QString& capId, int headerRowHeight, bool
 {
     std::optional<DbQuery> row;
     tryStep([&] {
+        // Ids were compared ignoring trailing blanks by the program's earlier database; some
+        // callers still pass "CashBook " for "CashBook".
+        QString id = capId;
+        while (id.endsWith(u' '))
+            id.chop(1);
         DbQuery q = session.CompanyConnection.query(
-            QStringLiteral("SELECT * FROM CaptionDefN WHERE CapID = ?"), {capId});
+            QStringLiteral("SELECT * FROM CaptionDefN WHERE CapID = ?"), {id});
         if (q.next())
             row = std::move(q);
     });

@@ -77,7 +77,7 @@ void TestGridCaptions::laysOutColumnsFromTheStoredRow()
     m_grid.setColWidth(1, 777);
     m_grid.setColData(0, 5);
     int count = -1;
-    SetGridCaptions(m_grid, QStringLiteral("ledger"), 400, false, count, m_session);
+    SetGridCaptions(m_grid, QStringLiteral("ledger  "), 400, false, count, m_session);  // trailing blanks ignored
     QCOMPARE(count, 4);
     QCOMPARE(m_grid.Cols(), 4);
     QCOMPARE(m_grid.TextMatrix(0, 0), QStringLiteral("Particulas"));
