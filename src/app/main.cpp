@@ -4,6 +4,8 @@
 #include "QtUi.h"
 #include "frmLogin.h"
 #include "frmLoginView.h"
+#include "frmcname.h"
+#include "frmcnameView.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +31,14 @@ int main(int argc, char* argv[])
     forms.registerForm(QStringLiteral("frmLogin"), [&velto] { return std::make_unique<frmLogin>(velto); });
     ui.forms().registerView(QStringLiteral("frmLogin"),
                             [](FormModel& f) { return new frmLoginView(static_cast<frmLogin&>(f)); });
+
+    // The company window: the main window's one permanent child, shown on its first
+    // activation. Closing it ends the program.
+    forms.registerForm(CompanyWindow::kFormName, [&velto] { return std::make_unique<frmcname>(velto); });
+    ui.forms().registerView(CompanyWindow::kFormName,
+                            [](FormModel& f) { return new frmcnameView(static_cast<frmcname&>(f)); });
+    // A child window closed on screen is unloaded, which its model may refuse.
+    ui.forms().setCloseHandler([&forms](FormModel& f) { forms.unload(f.Name()); });
 
     // The login comes first; the main window appears as it succeeds, and the program ends
     // when the login window closes without a login.

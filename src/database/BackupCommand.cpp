@@ -1,5 +1,6 @@
 #include "BackupCommand.h"
 
+#include "Connections.h"
 #include "DatabaseBackup.h"
 #include "Db.h"
 #include "MDI.h"
@@ -47,10 +48,10 @@ void BackupCommand::lblBackup_Click()
             m_mdi.Caption = m_mdi.Tag;
     });
     try {
-        DbConnectionParams params = m_session.CompanyConnStr;
-        if (params.kind == DbKind::PostgreSQL)
-            params.database = dbName;
-        const Db own = Db::open(params);
+        // CompanyConnStr names the company's server, or on the embedded engine the catalogue
+        // beside the company's file: the company database is reached as every other part of
+        // the program reaches it.
+        const Db own = Db::open(Modulemetro::DatabaseParams(m_session.CompanyConnStr, dbName));
         m_mdi.Tag = m_mdi.Caption;
         m_mdi.Caption = QStringLiteral("Taking Backup.....") + dbName;
         titleChanged = true;

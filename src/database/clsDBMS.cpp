@@ -101,7 +101,7 @@ bool clsDBMS::Check_DB_Updates(const QString& dbName, const QDate& fyFrom)
         if (params.kind == DbKind::SQLite)
             params.database = QFileInfo(params.database).dir().filePath(dbName + QStringLiteral(".db"));
         else
-            params.database = dbName;
+            params.database = dbName.toLower();  // created unquoted, so folded by the server
     }
     try {
         const Db con = Db::open(params);

@@ -18,6 +18,14 @@ FormModel* FormRegistry::find(const QString& name) const
     return it == m_loaded.end() ? nullptr : it->second.get();
 }
 
+QStringList FormRegistry::loadedNames() const
+{
+    QStringList names;
+    for (const auto& [key, form] : m_loaded)
+        names << form->Name();
+    return names;
+}
+
 FormModel* FormRegistry::load(const QString& name)
 {
     if (FormModel* f = find(name))

@@ -3,6 +3,7 @@
 #include "FormModel.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ public:
     // The loaded window of that name, or nullptr.
     FormModel* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+    // The names of the loaded windows.
+    QStringList loadedNames() const;
     // The window, created when it is not loaded; nullptr when no area provides it.
     FormModel* load(const QString& name);
     template <typename T> T* load(const QString& name) { return dynamic_cast<T*>(load(name)); }

@@ -52,6 +52,10 @@ void Grid::setFixedRows(int n)
 {
     if (n < 0 || n > Rows())
         outOfRange("Invalid Row value");
+    // A grid not scrolled yet shows its scrollable rows from the first one, wherever the
+    // fixed rows end now.
+    if (m_topRow == m_fixedRows)
+        m_topRow = n;
     m_fixedRows = n;
     m_topRow = std::max(m_topRow, n);
     announceReset();
@@ -61,6 +65,8 @@ void Grid::setFixedCols(int n)
 {
     if (n < 0 || n > m_cols)
         outOfRange("Invalid Col value");
+    if (m_leftCol == m_fixedCols)
+        m_leftCol = n;
     m_fixedCols = n;
     m_leftCol = std::max(m_leftCol, n);
     announceReset();
@@ -300,14 +306,24 @@ void Grid::setTopRow(int row)
 {
     if (row < 0 || row >= Rows())
         outOfRange("Invalid Row value");
-    m_topRow = std::max(row, m_fixedRows);
+    const int top = std::max(row, m_fixedRows);
+    if (top == m_topRow)
+        return;
+    m_topRow = top;
+    if (m_redraw)
+        emit scrolled();
 }
 
 void Grid::setLeftCol(int col)
 {
     if (col < 0 || col >= m_cols)
         outOfRange("Invalid Col value");
-    m_leftCol = std::max(col, m_fixedCols);
+    const int left = std::max(col, m_fixedCols);
+    if (left == m_leftCol)
+        return;
+    m_leftCol = left;
+    if (m_redraw)
+        emit scrolled();
 }
 
 int Grid::CellLeft() const

@@ -138,6 +138,7 @@ signals:
     void columnChanged(int col);  // width, data or alignment of one column
     void rowChanged(int row);     // height of one row
     void currentCellChanged(int row, int col);
+    void scrolled();  // TopRow or LeftCol changed
 
 private:
     struct Cell {

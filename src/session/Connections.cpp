@@ -195,7 +195,7 @@ DbConnectionParams DatabaseParams(const DbConnectionParams& base, const QString&
     if (params.kind == DbKind::SQLite)
         params.database = QFileInfo(base.database).dir().filePath(dbName + QStringLiteral(".db"));
     else
-        params.database = dbName;
+        params.database = dbName.toLower();  // the server keeps the names it was given folded
     return params;
 }
 

@@ -57,6 +57,9 @@ public:
     static constexpr int kImgRefreshBusy = 6;
     QString ImgRefreshTag;
     int ImgRefreshImage = kImgRefreshIdle;
+    // The "Backup" option of the top strip: shown while a company is open.
+    bool lblBackupVisible() const { return m_lblBackupVisible; }
+    void setLblBackupVisible(bool visible);
 
     // --- The side command panel (MDI_panel.cpp) ------------------------------------------
     // Lbl[0] is "F1: Help"; the fillers make it 29 labels, the last one "Exit".
@@ -144,6 +147,8 @@ public:
     // Opens the product web site.
     void ImageLogo_DblClick();
     void LblAbout_Click();
+    // Backs the open company's database up at once (BackupCommand).
+    void lblBackup_Click();
 
 signals:
     void captionChanged(const QString& caption);
@@ -152,6 +157,7 @@ signals:
     void labelClicked(int index);
     void subLabelClicked(int index);
     void endRequested();
+    void backupLabelChanged(bool visible);
 
 private:
     CompanyWindow* companyWindow() const;
@@ -171,4 +177,5 @@ private:
 
     App* m_app = nullptr;
     bool m_activated = false;
+    bool m_lblBackupVisible = false;
 };

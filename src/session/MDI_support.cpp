@@ -1,7 +1,9 @@
-// The banner's commands of the main window: quick support, the web site and the about window.
+// The banner's commands of the main window: quick support, the web site, the about window and
+// the manual backup.
 #include "MDI.h"
 
 #include "App.h"
+#include "BackupCommand.h"
 #include "CompanyWindow.h"
 #include "FolderFile.h"
 #include "InstallationSettings.h"
@@ -106,4 +108,20 @@ void MDI::LblAbout_Click()
 {
     if (m_app)
         m_app->forms.show(kAboutForm, true);
+}
+
+void MDI::setLblBackupVisible(bool visible)
+{
+    if (visible == m_lblBackupVisible)
+        return;
+    m_lblBackupVisible = visible;
+    emit backupLabelChanged(visible);
+}
+
+void MDI::lblBackup_Click()
+{
+    // The label is hidden while no company is open; a click that still comes then does
+    // nothing.
+    if (m_app && m_lblBackupVisible)
+        BackupCommand(m_app->session, *this, m_app->ui).lblBackup_Click();
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,19 @@ struct Session {
     QDate RepDateFrom;     // the report period the report windows and menu commands use
     QDate RepDateTo;
     QDate DefaultFromDate;
+    // Set when a company is opened: report builders raise an earlier From date to BookDate;
+    // branch synchronisation takes vouchers dated from SyncFromDate.
+    QDate BookDate;
+    QDateTime SyncFromDate;
+    QDate LastEntryDate;
+    QDate FreezeDate;      // vouchers dated on or before it are frozen; invalid: none
+    bool AskEditReason = false;  // a reason is asked when a voucher is edited or deleted
+    bool LogEditDelete = true;   // edited and deleted vouchers are copied into LogVouchers
+    bool FYClosed = false;       // the open financial year is closed
     QString HCCompanyName;
     bool HCAttached = false;
     QString MsgAccount;    // the company's messaging account: CInfo.CST up to its first comma
+    QString SmsEntityID;   // and what follows that comma
     QString PrnRepName;    // the print layout in use; the voucher windows set it
 
     // --- Connections --------------------------------------------------------------------
@@ -63,7 +74,17 @@ struct Session {
     QString PdfFolder;
     QString XlsFolder;     // empty: exports go to the data folder
     QString LabelsFolder;
+    QString CompanyFolder;     // CInfo.PhLocation, or the data folder
     QString SyncInFolder;      // path.config SVI or SVC: scanned for incoming branch packets
+    QString SyncOutFolder;     // path.config DBO: packets written after a save and at company exit
+    QString ClientOutFolder;   // path.config SVO or SVC: packets per client code
+    QString PacketInFolder;    // path.config DBI: packets taken in when a company opens
+    QString WhatsAppPdfFolder; // path.config PWA; empty: the PDF folder
+    // Base addresses of the web services a company calls (path.config URC, URV, URP, EWB).
+    QString EInvApiUrl;
+    QString EInvAuthUrl;
+    QString DocLinkUrl;
+    QString EwbApiUrl;
     QString BackupCopyFolder;  // path.config SDB: every backup also goes into its sub-folder
     QString HelpFile;          // the manual F1 opens; set when the company window loads
 

@@ -44,7 +44,10 @@ void TestBackupCommand::init()
 {
     m_test = std::make_unique<TestDatabase>();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_name = companyName(*m_test);
+    // The command finds the company's database from CompanyConnStr and the database's name,
+    // as the program does: on the embedded engine the file of that name beside it.
+    m_name = TestDatabase::backend() == DbKind::PostgreSQL ? companyName(*m_test)
+                                                           : QFileInfo(m_test->params().database).completeBaseName();
     createCompanyTables(m_test->db());
     m_session = Session();
     m_session.DataFolder = path(QStringLiteral("data"));

@@ -6,12 +6,14 @@
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class TestMDIView : public QObject {
@@ -29,6 +31,7 @@ private slots:
     void firstShowOpensTheCompanyWindow();
     void titleFollowsTheModel();
     void aboutOpensItsWindow();
+    void backupLabelShowsWhileACompanyIsOpen();
 };
 
 namespace {
@@ -213,8 +216,11 @@ void TestMDIView::firstShowOpensTheCompanyWindow()
         return std::make_unique<FormModel>(QStringLiteral("frmcname"));
     });
     f.view->show();
+    // Not from inside the command that shows the window (the login, which records the user
+    // after it): once that command has ended.
+    QVERIFY(!f.forms.isLoaded(QStringLiteral("frmcname")));
     QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
-    QVERIFY(f.forms.isLoaded(QStringLiteral("frmcname")));
+    QTRY_VERIFY(f.forms.isLoaded(QStringLiteral("frmcname")));
     f.view->hide();
     f.view->show();
     f.view->activateWindow();
@@ -252,6 +258,47 @@ void TestMDIView::aboutOpensItsWindow()
     QTest::mouseClick(f.label(QStringLiteral("LblAbout")), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("About VeltoERP"));
     QCOMPARE(product, QStringLiteral("VeltoERP"));
+}
+
+void TestMDIView::backupLabelShowsWhileACompanyIsOpen()
+{
+    MainWindow f;
+    f.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    ClickLabel* backup = f.label(QStringLiteral("lblBackup"));
+    QVERIFY(!backup->isVisible());
+    f.model.setLblBackupVisible(true);
+    QVERIFY(backup->isVisible());
+
+    // A click backs the open company up and says where the copy went.
+    QTemporaryDir data;
+    const QString file = data.filePath(QStringLiteral("Acme_2025.db"));
+    {
+        const Db db = Db::open(DbConnectionParams::sqlite(file));
+        db.exec(QStringLiteral("CREATE TABLE CInfo (BakPath TEXT)"));
+        db.exec(QStringLiteral("CREATE TABLE _Features (FeatID INTEGER, FeatEnabled INTEGER)"));
+    }
+    f.session.DataFolder = data.path();
+    f.session.CompanyConnStr = DbConnectionParams::sqlite(file);
+    f.session.CompanyDBName = QStringLiteral("Acme_2025");
+    QString shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            shown = text->text();
+        dialog->close();
+    });
+    closer.start(10);
+    QTest::mouseClick(backup, Qt::LeftButton);
+    QVERIFY2(shown.startsWith(QStringLiteral("Backup has been taken Sucessfully at ")), qPrintable(shown));
+    const QDir copies(data.filePath(QStringLiteral("BackupQelSQL/Acme_2025")));
+    QCOMPARE(copies.entryList({QStringLiteral("Acme_2025_*.bak")}, QDir::Files).size(), 1);
+
+    f.model.setLblBackupVisible(false);
+    QVERIFY(!backup->isVisible());
 }
 
 VELTO_GUI_TEST_MAIN(TestMDIView)

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,7 +148,10 @@ QWidget* MDIView::buildBanner()
     backup->setObjectName(QStringLiteral("lblBackup"));
     backup->setCaption(QStringLiteral("Backup"));
     backup->setFont(optionFont);
-    backup->hide();
+    backup->setCursor(Qt::PointingHandCursor);
+    backup->setVisible(m_model.lblBackupVisible());
+    connect(&m_model, &MDI::backupLabelChanged, backup, &QWidget::setVisible);
+    connect(backup, &ClickLabel::clicked, &m_model, &MDI::lblBackup_Click);
     auto* about = new ClickLabel(m_options);
     about->setObjectName(QStringLiteral("LblAbout"));
     about->setCaption(QStringLiteral("About"));
@@ -309,8 +313,10 @@ void MDIView::showEvent(QShowEvent* event)
     }
     layoutBanner();
     // Without a window manager the window may never be told it is active: showing it is
-    // its first activation.
-    m_model.MDIForm_Activate();
+    // its first activation. It comes once the command that showed the window has ended, as
+    // an activation always does: the login shows this window and only then records who
+    // logged in, which the company window reads as it loads.
+    QTimer::singleShot(0, this, [this] { m_model.MDIForm_Activate(); });
 }
 
 void MDIView::changeEvent(QEvent* event)

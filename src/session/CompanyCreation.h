@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+struct App;
+
+// What the "New Company" frame asks for a new company and its first financial year.
+struct NewCompany {
+    QString name;
+    QDate fyFrom;
+    QDate fyTo;
+    QString password;       // the company password; empty: the company has none
+    QString userPassword;   // the company's user password; empty: none
+    QString valuation;      // InvEvaluation: "At Avg Pur Cost", "FIFO", ...; empty is the default
+    QString backupPeriod;   // BakPeriod: "OnDataUpdate", "Hourly", ...; empty: no automatic backup
+};
+
+// Makes a company and its first financial year: the company database on the login's server
+// (a file beside the catalogue on the embedded engine, a database of the server otherwise),
+// brought to the program's schema, with its particulars, the company passwords as salted
+// hashes and the creating user as its administrator with every right; then the catalogue's
+// FinanceYear and FYear rows. Either all of it exists afterwards or none of it: a database
+// made for a company that could not be registered is dropped again.
+namespace CompanyCreation {
+
+inline constexpr int kMaxNameLength = 70;
+
+// The refusal of the frame's values, or an empty text when they can be used.
+QString Validate(const NewCompany& company);
+
+// A plain database name made of the company name's letters and digits and the year it
+// begins ("AcmeTraders_2025"); the caller makes it unique.
+QString BaseDatabaseName(const QString& companyName, const QDate& fyFrom);
+
+// Creates the company; its FinanceYear key, or nullopt after the reason was shown.
+std::optional<qint32> CreateCompany(App& app, const NewCompany& company);
+
+} // namespace CompanyCreation

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class CompanyPasswordEdit;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class SecuritySetupView;
+class frmcname;
+
+// The company window on screen: the company selection with its company buttons, the "New
+// Company" frame, and once a company is open its information panel, the main menu's frame,
+// the dashboard and the task panel. Frames sit where the model places them (twips); every
+// click, key and focus change goes to the model, and the widgets show what it holds. The
+// users and rights frames are a SecuritySetupView over the same window, and the password box
+// a CompanyPasswordEdit.
+class frmcnameView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmcnameView(frmcname& model, QWidget* parent = nullptr);
+
+    SecuritySetupView* securitySetupView() const { return m_security; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QGroupBox* buildCompanyFrame();
+    QWidget* buildButtonFrame();
+    QGroupBox* buildNewCompanyFrame();
+    QGroupBox* buildInfoFrame();
+    QGroupBox* buildMenuFrame();
+    QGroupBox* buildDashboard();
+    QWidget* buildTaskFrame();
+    void refresh();
+    void place(QWidget* widget, int left, int top, int width, int height);
+    void followFocus(const QString& controlName);
+    QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
+
+    frmcname& m_model;
+    bool m_refreshing = false;
+    bool m_activated = false;
+
+    QGroupBox* m_frameCompany = nullptr;
+    QComboBox* m_cmbcname = nullptr;
+    QListWidget* m_lstfyear = nullptr;
+    CompanyPasswordEdit* m_txtpassword = nullptr;
+    QLabel* m_lblSelCo = nullptr;
+    QPushButton* m_cmdOkAcct = nullptr;
+    QPushButton* m_cmdexitacct = nullptr;
+    QWidget* m_frameButton = nullptr;
+    QPushButton* m_cmdSecuritySetup = nullptr;
+    QPushButton* m_cmdutility = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmddel = nullptr;
+    QPushButton* m_cmdedit = nullptr;
+
+    QGroupBox* m_frameNewCompany = nullptr;
+    QLineEdit* m_txtcname = nullptr;
+    QLineEdit* m_txtFYFrom = nullptr;
+    QLineEdit* m_txtFYTo = nullptr;
+    QLineEdit* m_txtnewpw = nullptr;
+    QLineEdit* m_txtpwvalidate = nullptr;
+    QLineEdit* m_txtupw = nullptr;
+    QComboBox* m_cmbEvaluation = nullptr;
+    QComboBox* m_cmbBackup = nullptr;
+
+    QGroupBox* m_frameInfo = nullptr;
+    std::array<QLabel*, 5> m_lblInfo{};
+    std::array<QLabel*, 5> m_lblInfoVal{};
+    QGroupBox* m_frameMenu = nullptr;
+    QPushButton* m_cmdMenuExit = nullptr;
+    SecuritySetupView* m_security = nullptr;
+    QGroupBox* m_frameDashB = nullptr;
+    std::array<QGroupBox*, 5> m_frameDBItem{};
+    QWidget* m_frameTask = nullptr;
+    std::array<QLabel*, 6> m_tasks{};
+};
