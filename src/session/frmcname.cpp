@@ -15,13 +15,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-namespace {
-
-// The light scheme's back colour, which stands for the desktop's inactive-border colour.
-const QColor kLightSchemeBack(244, 247, 252);
-
-} // namespace
-
 frmcname::frmcname(App& app, QString programFolder)
     : FormModel(CompanyWindow::kFormName)
     , passwordBox(app.ui, *this)
@@ -82,7 +75,9 @@ void frmcname::Form_Load()
 {
     Session& s = m_app.session;
     ContextIDs_QRC::SetHelpFile(s);
-    if (s.SchemeBackColor == kLightSchemeBack) {
+    // The company window wears the session's colour scheme (teal and white unless the
+    // start-up settings or the company choose the light one).
+    if (s.SchemeBackColor.isValid()) {
         WindowBackColor = s.SchemeBackColor;
         WindowForeColor = s.SchemeForeColor;
         m_frameInfo.BackColor = WindowBackColor;
@@ -203,9 +198,13 @@ void frmcname::TakeCompanyWindowData()
     m_frameDashB.Visible = w.dashboardVisible;
     if (w.timerBackupEnabled)
         m_timerBackup = true;
-    if (w.lightScheme) {
+    if (m_app.session.SchemeBackColor.isValid()) {
         WindowBackColor = m_app.session.SchemeBackColor;
         WindowForeColor = m_app.session.SchemeForeColor;
+        m_frameInfo.BackColor = WindowBackColor;
+        m_frameMenu.BackColor = WindowBackColor;
+        FrameCompany.BackColor = WindowBackColor;
+        FrameButton.BackColor = WindowBackColor;
     }
 }
 
