@@ -22,6 +22,14 @@ public:
     // keeps no names for them).
     QSet<QString> foreignKeys(const QString& table) const;
 
+    // Reads every table's columns and indexes in one query each and answers columns() and
+    // indexes() from that, for the upgrade, which asks about every table in turn. The
+    // answers are as of this call.
+    void preload();
+
 private:
     Db m_db;
+    bool m_preloaded = false;
+    QMap<QString, QMap<QString, QString>> m_columns;
+    QMap<QString, QSet<QString>> m_indexes;
 };

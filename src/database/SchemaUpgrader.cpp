@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 using namespace SchemaModel;
 
@@ -43,6 +44,7 @@ void SchemaUpgrader::ensureTables(int version)
 {
     const SqlDialect& d = m_db.dialect();
     LiveSchema live(m_db);
+    live.preload();
     const QSet<QString> existing = live.tables();
     QSet<QString> created;
     for (const Table& t : m_schema.tables) {
@@ -75,6 +77,7 @@ void SchemaUpgrader::ensureTables(int version)
 void SchemaUpgrader::ensureIndexes(int version)
 {
     LiveSchema live(m_db);
+    live.preload();
     for (const Table& t : m_schema.tables) {
         if (t.since > version || t.indexes.empty())
             continue;
@@ -114,39 +117,76 @@ void SchemaUpgrader::ensureSeeds(int version)
 
 void SchemaUpgrader::insertSeed(const Seed& seed, const Table& table)
 {
-    QStringList keyTests;
-    QList<int> keyPositions;
-    for (const QString& k : seed.keyColumns) {
-        keyTests << k + QStringLiteral(" = ?");
-        for (int i = 0; i < seed.columns.size(); ++i)
-            if (seed.columns[i].compare(k, Qt::CaseInsensitive) == 0)
-                keyPositions << i;
-    }
-    const QString exists = QStringLiteral("SELECT 1 FROM %1 WHERE %2")
-                               .arg(table.name, keyTests.join(QStringLiteral(" AND ")));
-    QStringList marks;
-    for (qsizetype i = 0; i < seed.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table.name, seed.columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-
     std::vector<const Column*> columns;
     for (const QString& c : seed.columns)
         columns.push_back(table.column(c));
+    QList<int> keyPositions;
+    for (const QString& k : seed.keyColumns)
+        for (int i = 0; i < seed.columns.size(); ++i)
+            if (seed.columns[i].compare(k, Qt::CaseInsensitive) == 0)
+                keyPositions << i;
 
+    // The keys already there, read once: text compares without regard to case in these
+    // tables, so the keys are compared that way too.
+    auto keyText = [](const QVariantList& values) {
+        QStringList parts;
+        for (const QVariant& v : values)
+            parts << v.toString().toLower();
+        return parts.join(QChar(0x1f));
+    };
+    QSet<QString> present;
+    {
+        DbQuery q = m_db.query(QStringLiteral("SELECT %1 FROM %2").arg(seed.keyColumns.join(QStringLiteral(", ")), table.name));
+        const int n = int(seed.keyColumns.size());
+        while (q.next()) {
+            QVariantList key;
+            for (int i = 0; i < n; ++i) {
+                const Column* c = table.column(seed.keyColumns[i]);
+                key << (c && c->isNumeric() && !q.isNull(i) ? QVariant(q.value(i).toString().toDouble()) : q.value(i));
+            }
+            present.insert(keyText(key));
+        }
+    }
+
+    QList<QVariantList> missing;
     bool identityGiven = false;
     for (const auto& row : seed.rows) {
-        QVariantList key;
-        for (int pos : keyPositions)
-            key << seedVariant(row[size_t(pos)], *columns[size_t(pos)]);
-        if (m_db.exists(exists, key))
-            continue;
         QVariantList values;
-        for (size_t i = 0; i < row.size(); ++i) {
+        for (size_t i = 0; i < row.size(); ++i)
             values << seedVariant(row[i], *columns[i]);
-            identityGiven = identityGiven || columns[i]->type == ColumnType::Identity;
+        QVariantList key;
+        for (int pos : keyPositions) {
+            const QVariant& v = values[pos];
+            key << (columns[size_t(pos)]->isNumeric() && v.isValid() ? QVariant(v.toString().toDouble()) : v);
         }
-        m_db.exec(insert, values);
+        const QString k = keyText(key);
+        if (present.contains(k))
+            continue;
+        present.insert(k);
+        missing << values;
+        for (const Column* c : columns)
+            identityGiven = identityGiven || c->type == ColumnType::Identity;
+    }
+    if (missing.isEmpty())
+        return;
+
+    // Many rows to one statement: a new company's seed rows go in with a few round trips.
+    QStringList marks;
+    for (qsizetype i = 0; i < seed.columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString rowMarks = u'(' + marks.join(QStringLiteral(", ")) + u')';
+    const int perStatement = std::max(1, 8000 / int(seed.columns.size()));
+    for (qsizetype first = 0; first < missing.size(); first += perStatement) {
+        const qsizetype last = std::min<qsizetype>(first + perStatement, missing.size());
+        QStringList rows;
+        QVariantList values;
+        for (qsizetype r = first; r < last; ++r) {
+            rows << rowMarks;
+            values += missing[r];
+        }
+        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(table.name, seed.columns.join(QStringLiteral(", ")), rows.join(QStringLiteral(", "))),
+                  values);
     }
     // Rows given with their own key leave PostgreSQL's numbering behind them; move it on.
     if (identityGiven && m_db.kind() == DbKind::PostgreSQL) {

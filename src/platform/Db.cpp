@@ -119,6 +119,9 @@ Db Db::open(const DbConnectionParams& params)
         result.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     } else {
         result.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+        // "does not exist, skipping" and the like are the expected outcome of the program's
+        // guarded statements, not news for the operator's console.
+        result.exec(QStringLiteral("SET client_min_messages = WARNING"));
     }
     return result;
 }
