@@ -1,6 +1,7 @@
 #include "App.h"
 #include "ScriptedUi.h"
 #include "TestMain.h"
+#include "ViewChild.h"
 #include "frmcname.h"
 #include "frmcnameView.h"
 
@@ -54,13 +55,7 @@ private:
             view->show();
             QApplication::setActiveWindow(view.get());
         }
-        template <typename W> W* find(const QString& name) const
-        {
-            W* w = view->findChild<W*>(name);
-            if (!w)
-                qFatal("no widget %s", qPrintable(name));
-            return w;
-        }
+        template <typename W> W* find(const QString& name) const { return viewChild<W>(view.get(), name); }
     };
 };
 

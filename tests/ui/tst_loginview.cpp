@@ -2,6 +2,7 @@
 #include "InstallationSettings.h"
 #include "ScriptedUi.h"
 #include "TestMain.h"
+#include "ViewChild.h"
 #include "frmLogin.h"
 #include "frmLoginView.h"
 
@@ -39,13 +40,7 @@ private:
             view->show();
             QApplication::setActiveWindow(view.get());
         }
-        template <typename W> W* find(const QString& name) const
-        {
-            W* w = view->findChild<W*>(name);
-            if (!w)
-                qFatal("no widget %s", qPrintable(name));
-            return w;
-        }
+        template <typename W> W* find(const QString& name) const { return viewChild<W>(view.get(), name); }
     };
 };
 

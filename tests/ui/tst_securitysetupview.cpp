@@ -2,6 +2,7 @@
 #include "RightsTreeItemModel.h"
 #include "SecuritySetupView.h"
 #include "TestMain.h"
+#include "ViewChild.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,13 +27,7 @@ private slots:
     void shortcutKeysAreCaptured();
 
 private:
-    template <typename T> T* child(QWidget* frame, const QString& name)
-    {
-        T* w = frame->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
+    template <typename T> T* child(QWidget* frame, const QString& name) { return viewChild<T>(frame, name); }
 
     std::unique_ptr<SecurityTestWorld> w;
     std::unique_ptr<QWidget> host;
