@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ui.h"
+#include "platform/Ui.h"
 
 // A Ui that says nothing, for timing work that may talk to the user.
 class SilentUi final : public Ui {

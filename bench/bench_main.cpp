@@ -1,9 +1,9 @@
 // Prints how long the shared helpers take on the volumes of a busy year: formatting the
 // amounts of a large report and filling its grid. Not a test; run it by hand.
-#include "AmountInWords.h"
-#include "Currency.h"
-#include "Grid.h"
-#include "NumberFormat.h"
+#include "common/AmountInWords.h"
+#include "common/NumberFormat.h"
+#include "platform/Currency.h"
+#include "platform/Grid.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

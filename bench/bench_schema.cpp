@@ -1,9 +1,8 @@
 // Prints how long a new company database takes to make: the schema upgrade on SQLite and,
 // when VELTO_TEST_PG names a server, on PostgreSQL. Not a test; run it by hand.
-#include "Db.h"
+#include "database/clsDBMS.h"
+#include "platform/Db.h"
 #include "ScriptedUiStub.h"
-#include "Session.h"
-#include "clsDBMS.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,9 +14,8 @@ namespace {
 
 void timeUpgrade(const char* what, const Db& db)
 {
-    Session session;
     SilentUi ui;
-    clsDBMS dbms(session, ui);
+    clsDBMS dbms(ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     QElapsedTimer t;
     t.start();

@@ -1,11 +1,11 @@
-#include "App.h"
-#include "MDI.h"
-#include "MDIView.h"
-#include "QtUi.h"
-#include "frmLogin.h"
-#include "frmLoginView.h"
-#include "frmcname.h"
-#include "frmcnameView.h"
+#include "core/App.h"
+#include "shell/frmcname.h"
+#include "shell/frmLogin.h"
+#include "shell/MDI.h"
+#include "ui/common/QtUi.h"
+#include "ui/shell/frmcnameView.h"
+#include "ui/shell/frmLoginView.h"
+#include "ui/shell/MDIView.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // Checks schema description files: velto_schema_check [--sql sqlite|postgres] [FILE...].
 // Without files it checks the description built into the program.
-#include "BuiltinSchema.h"
-#include "SchemaDdl.h"
+#include "database/BuiltinSchema.h"
+#include "database/SchemaDdl.h"
 
 #include <QCoreApplication>
 #include <QDir>

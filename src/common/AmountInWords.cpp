@@ -1,7 +1,7 @@
-#include "AmountInWords.h"
+#include "common/AmountInWords.h"
 
-#include "Currency.h"
-#include "DecimalDigits.h"
+#include "platform/Currency.h"
+#include "platform/DecimalDigits.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "ContextIDs_QRC.h"
+#include "common/ContextIDs_QRC.h"
 
-#include "Ui.h"
-#include "ZipArchive.h"
+#include "platform/Ui.h"
+#include "platform/ZipArchive.h"
 
 #include <QFile>
 
@@ -24,11 +24,9 @@ void showError(Ui& ui, const QString& text)
 
 bool CreateEmptyZip(const QString& path, Ui& ui)
 {
-    QFile file(path);
-    const QByteArray bytes = ZipArchive::emptyArchive();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        showError(ui, file.errorString());
+    QString error;
+    if (!ZipArchive::writeEmpty(path, error)) {
+        showError(ui, error);
         return false;
     }
     return true;

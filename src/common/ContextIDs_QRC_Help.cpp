@@ -1,8 +1,8 @@
-#include "ContextIDs_QRC_Help.h"
+#include "common/ContextIDs_QRC_Help.h"
 
-#include "FolderFile.h"
-#include "Session.h"
-#include "Ui.h"
+#include "core/Session.h"
+#include "platform/FolderFile.h"
+#include "platform/Ui.h"
 
 #include <QFileInfo>
 

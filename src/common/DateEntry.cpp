@@ -1,6 +1,6 @@
-#include "DateEntry.h"
+#include "common/DateEntry.h"
 
-#include "NumberFormat.h"
+#include "common/NumberFormat.h"
 
 namespace Modulemetro {
 

@@ -1,14 +1,14 @@
-#include "ExcelTemplates.h"
+#include "common/ExcelTemplates.h"
 
-#include "ExportFiles.h"
-#include "FolderFile.h"
-#include "Grid.h"
-#include "GridSheetCells.h"
-#include "Session.h"
-#include "SheetData.h"
-#include "SpreadsheetReader.h"
-#include "Ui.h"
-#include "XlsxWriter.h"
+#include "common/ExportFiles.h"
+#include "common/GridSheetCells.h"
+#include "core/Session.h"
+#include "platform/FolderFile.h"
+#include "platform/Grid.h"
+#include "platform/SheetData.h"
+#include "platform/SpreadsheetReader.h"
+#include "platform/Ui.h"
+#include "platform/XlsxWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "ExportFiles.h"
+#include "common/ExportFiles.h"
 
-#include "Session.h"
-#include "TextFile.h"
+#include "core/Session.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

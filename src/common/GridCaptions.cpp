@@ -1,9 +1,9 @@
-#include "GridCaptions.h"
+#include "common/GridCaptions.h"
 
-#include "Db.h"
-#include "Grid.h"
-#include "NumberFormat.h"
-#include "Session.h"
+#include "common/NumberFormat.h"
+#include "core/Session.h"
+#include "platform/Db.h"
+#include "platform/Grid.h"
 
 #include <cmath>
 

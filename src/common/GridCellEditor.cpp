@@ -1,8 +1,8 @@
-#include "GridCellEditor.h"
+#include "common/GridCellEditor.h"
 
-#include "Frame.h"
-#include "Grid.h"
-#include "TextBox.h"
+#include "platform/Frame.h"
+#include "platform/Grid.h"
+#include "platform/TextBox.h"
 
 namespace Modulemetro {
 

@@ -1,9 +1,9 @@
-#include "GridCsv.h"
+#include "common/GridCsv.h"
 
-#include "Csv.h"
-#include "Grid.h"
-#include "TextFile.h"
-#include "Ui.h"
+#include "platform/Csv.h"
+#include "platform/Grid.h"
+#include "platform/TextFile.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>

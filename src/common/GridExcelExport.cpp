@@ -1,14 +1,14 @@
-#include "GridExcelExport.h"
+#include "common/GridExcelExport.h"
 
-#include "DbError.h"
-#include "ExportFiles.h"
-#include "FolderFile.h"
-#include "Grid.h"
-#include "GridSheetCells.h"
-#include "ItemPictures.h"
-#include "Session.h"
-#include "Ui.h"
-#include "XlsxWriter.h"
+#include "common/ExportFiles.h"
+#include "common/GridSheetCells.h"
+#include "common/ItemPictures.h"
+#include "core/Session.h"
+#include "platform/DbError.h"
+#include "platform/FolderFile.h"
+#include "platform/Grid.h"
+#include "platform/Ui.h"
+#include "platform/XlsxWriter.h"
 
 #include <QDir>
 #include <QFile>

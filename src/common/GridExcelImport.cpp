@@ -1,9 +1,9 @@
-#include "GridExcelImport.h"
+#include "common/GridExcelImport.h"
 
-#include "Grid.h"
-#include "SheetData.h"
-#include "SpreadsheetReader.h"
-#include "Ui.h"
+#include "platform/Grid.h"
+#include "platform/SheetData.h"
+#include "platform/SpreadsheetReader.h"
+#include "platform/Ui.h"
 
 namespace Modulemetro {
 

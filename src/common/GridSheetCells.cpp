@@ -1,7 +1,7 @@
-#include "GridSheetCells.h"
+#include "common/GridSheetCells.h"
 
-#include "DecimalDigits.h"
-#include "XlsxWriter.h"
+#include "platform/DecimalDigits.h"
+#include "platform/XlsxWriter.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XlsxWriter.h"
+#include "platform/XlsxWriter.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "GridToRepTable.h"
+#include "common/GridToRepTable.h"
 
-#include "DbTransaction.h"
-#include "Grid.h"
-#include "LocalConnection.h"
-#include "Session.h"
-#include "Ui.h"
+#include "common/LocalConnection.h"
+#include "core/Session.h"
+#include "platform/DbTransaction.h"
+#include "platform/Grid.h"
+#include "platform/Ui.h"
 
 #include <QSqlRecord>
 

@@ -1,11 +1,11 @@
-#include "InvoiceCsv.h"
+#include "common/InvoiceCsv.h"
 
-#include "Csv.h"
-#include "Currency.h"
-#include "Db.h"
-#include "DecimalDigits.h"
-#include "Session.h"
-#include "TextFile.h"
+#include "core/Session.h"
+#include "platform/Csv.h"
+#include "platform/Currency.h"
+#include "platform/Db.h"
+#include "platform/DecimalDigits.h"
+#include "platform/TextFile.h"
 
 #include <QDateTime>
 

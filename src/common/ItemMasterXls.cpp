@@ -1,11 +1,11 @@
-#include "ItemMasterXls.h"
+#include "common/ItemMasterXls.h"
 
-#include "ExportFiles.h"
-#include "Grid.h"
-#include "GridSheetCells.h"
-#include "Session.h"
-#include "Ui.h"
-#include "XlsxWriter.h"
+#include "common/ExportFiles.h"
+#include "common/GridSheetCells.h"
+#include "core/Session.h"
+#include "platform/Grid.h"
+#include "platform/Ui.h"
+#include "platform/XlsxWriter.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
-#include "ItemPictures.h"
+#include "common/ItemPictures.h"
 
-#include "FolderFile.h"
-#include "Grid.h"
-#include "NumberFormat.h"
-#include "Session.h"
+#include "common/NumberFormat.h"
+#include "core/Session.h"
+#include "platform/FolderFile.h"
+#include "platform/Grid.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ListSearch.h"
+#include "common/ListSearch.h"
 
-#include "Grid.h"
+#include "platform/Grid.h"
 
 namespace Modulemetro {
 

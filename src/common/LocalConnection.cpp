@@ -1,7 +1,7 @@
-#include "LocalConnection.h"
+#include "common/LocalConnection.h"
 
-#include "Db.h"
-#include "Session.h"
+#include "core/Session.h"
+#include "platform/Db.h"
 
 #include <QFileInfo>
 

@@ -1,14 +1,12 @@
-#include "NumberFormat.h"
+#include "common/NumberFormat.h"
 
-#include "Currency.h"
+#include "platform/Currency.h"
 
 #include <stdexcept>
 
 namespace Modulemetro {
 
 namespace {
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 [[noreturn]] void invalidUseOfNull()
 {
@@ -123,45 +121,7 @@ bool aboveNineNineNine(const DecimalDigits& v)
 
 DecimalDigits ReadNumber(QStringView text)
 {
-    QString compact;
-    compact.reserve(text.size());
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            compact.append(c);
-
-    qsizetype i = 0;
-    const qsizetype n = compact.size();
-    auto digitsFrom = [&](qsizetype from) {
-        qsizetype j = from;
-        while (j < n && isDigit(compact[j]))
-            ++j;
-        return j;
-    };
-    if (i < n && (compact[i] == u'+' || compact[i] == u'-'))
-        ++i;
-    const qsizetype intEnd = digitsFrom(i);
-    qsizetype end = intEnd;
-    bool anyDigit = intEnd > i;
-    if (end < n && compact[end] == u'.') {
-        const qsizetype fracEnd = digitsFrom(end + 1);
-        anyDigit = anyDigit || fracEnd > end + 1;
-        end = fracEnd;
-    }
-    if (!anyDigit)
-        return DecimalDigits();
-    if (end < n && (compact[end] == u'e' || compact[end] == u'E' || compact[end] == u'd' || compact[end] == u'D')) {
-        qsizetype j = end + 1;
-        if (j < n && (compact[j] == u'+' || compact[j] == u'-'))
-            ++j;
-        const qsizetype expEnd = digitsFrom(j);
-        if (expEnd > j)
-            end = expEnd;
-    }
-    QString number = compact.left(end);
-    if (number.endsWith(u'.'))
-        number.chop(1);
-    // An exponent too large for any number reads as nothing rather than as a huge value.
-    return DecimalDigits::parse(number).value_or(DecimalDigits());
+    return DecimalDigits::readLeading(text);
 }
 
 double Val(QStringView text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecimalDigits.h"
+#include "platform/DecimalDigits.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,9 +11,9 @@ class Currency;
 // be a number (Currency, double, integer) or a text that reads as one.
 namespace Modulemetro {
 
-// The one rule for reading a number from text: blanks, tabs and line feeds anywhere are
-// ignored; the longest leading number is read (sign, digits, "." and digits, exponent with
-// E or D); the rest is ignored; no number at the start reads as 0. Exact.
+// The one rule for reading a number from text (DecimalDigits::readLeading): blanks, tabs
+// and line feeds anywhere are ignored; the longest leading number is read; the rest is
+// ignored; no number at the start reads as 0. Exact.
 DecimalDigits ReadNumber(QStringView text);
 double Val(QStringView text);
 

@@ -1,6 +1,6 @@
-#include "PrnSetupRow.h"
+#include "common/PrnSetupRow.h"
 
-#include "Db.h"
+#include "platform/Db.h"
 
 #include <QSqlRecord>
 

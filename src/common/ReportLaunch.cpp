@@ -1,15 +1,15 @@
-#include "ReportLaunch.h"
+#include "common/ReportLaunch.h"
 
-#include "LocalConnection.h"
-#include "NumberFormat.h"
-#include "PrnSetupRow.h"
-#include "ReportBuilder.h"
-#include "ReportData.h"
-#include "ReportError.h"
-#include "ReportFiles.h"
-#include "ReportLayoutParser.h"
-#include "Session.h"
-#include "Ui.h"
+#include "common/LocalConnection.h"
+#include "common/NumberFormat.h"
+#include "common/PrnSetupRow.h"
+#include "core/Session.h"
+#include "platform/report/ReportBuilder.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFiles.h"
+#include "platform/report/ReportLayoutParser.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>

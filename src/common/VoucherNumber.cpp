@@ -1,4 +1,4 @@
-#include "VoucherNumber.h"
+#include "common/VoucherNumber.h"
 
 namespace Modulemetro {
 

@@ -1,6 +1,6 @@
-#include "BackupFile.h"
+#include "database/BackupFile.h"
 
-#include "PgClientTools.h"
+#include "database/PgClientTools.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "BuiltinSchema.h"
+#include "database/BuiltinSchema.h"
 
-#include "SchemaParser.h"
+#include "database/SchemaParser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CompanyTriggers.h"
+#include "database/CompanyTriggers.h"
 
-#include "BuiltinSchema.h"
-#include "ProcedureSupport.h"
+#include "database/BuiltinSchema.h"
+#include "database/ProcedureSupport.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Db.h"
+#include "platform/Db.h"
 
 // The triggers of the company database that keep stock and balances in step with the
 // posting tables, written per engine. install() drops and creates them all, so it can run

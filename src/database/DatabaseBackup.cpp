@@ -1,10 +1,9 @@
-#include "DatabaseBackup.h"
+#include "database/DatabaseBackup.h"
 
-#include "BackupFile.h"
-#include "ContextIDs_QRC.h"
-#include "Db.h"
-#include "Session.h"
-#include "Ui.h"
+#include "database/BackupFile.h"
+#include "platform/Db.h"
+#include "platform/Ui.h"
+#include "platform/ZipArchive.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,9 +60,9 @@ void prune(const QString& folder, const QString& dbName, int keep, Ui& ui)
 }
 
 void copyToSecondFolder(const Db& connection, const QString& dbName, const QString& folder,
-                        const QString& file, const Session& session, Ui& ui)
+                        const QString& file, const BackupSettings& settings, Ui& ui)
 {
-    const QString second = session.BackupCopyFolder;
+    const QString second = settings.copyFolder;
     if (second.isEmpty() || !QFileInfo(second).isDir() || sameFolder(second, folder))
         return;
     const QString sub = QDir(second).filePath(dbName);
@@ -74,10 +73,12 @@ void copyToSecondFolder(const Db& connection, const QString& dbName, const QStri
     const QFileInfo backup(file);
     if (IsZipSyncFileType(connection)) {
         // "<name>.ZIP" holding "<name>.bak", the form a restore looks for.
-        QString source = file;
-        QString target = QDir(sub).filePath(backup.completeBaseName());
-        if (!ContextIDs_QRC::ZipUnzip(QStringLiteral("ZIPFILE"), source, target, ui))
+        const QString target = QDir(sub).filePath(backup.completeBaseName() + QStringLiteral(".ZIP"));
+        QString error;
+        if (!ZipArchive::createWithFile(target, file, error)) {
+            ui.Message(error, Ui::Icon::Exclamation, QStringLiteral("Error"));
             return;
+        }
     } else {
         const QString target = QDir(sub).filePath(backup.fileName());
         QFile::remove(target);
@@ -91,12 +92,12 @@ void copyToSecondFolder(const Db& connection, const QString& dbName, const QStri
 }
 
 // The newest backup's age decides whether the periodic one is due.
-bool backupDue(const QString& period, const QString& folder, const QString& dbName, const Session& session)
+bool backupDue(const QString& period, const QString& folder, const QString& dbName, const BackupSettings& settings)
 {
     const QString letter = period.trimmed().left(1).toUpper();
     qint64 hours = 0;
     if (letter == u"O")
-        return session.DataUpdated;
+        return settings.dataUpdated;
     if (letter == u"H")
         hours = 1;
     else if (letter == u"D")
@@ -114,9 +115,9 @@ bool backupDue(const QString& period, const QString& folder, const QString& dbNa
 
 } // namespace
 
-QString DefaultBackupFolder(const Session& session)
+QString DefaultBackupFolder(const BackupSettings& settings)
 {
-    return QDir(session.DataFolder).filePath(QStringLiteral("BackupQelSQL"));
+    return QDir(settings.dataFolder).filePath(QStringLiteral("BackupQelSQL"));
 }
 
 bool IsZipSyncFileType(const Db& company)
@@ -135,7 +136,7 @@ bool IsZipSyncFileType(const Db& company)
 }
 
 QString BackupDatabase(const Db& connection, const QString& dbName, const QString& folder, int keep,
-                       bool run, const Session& session, Ui& ui)
+                       bool run, const BackupSettings& settings, Ui& ui)
 {
     BackupStatus status(ui);
     if (!run)
@@ -158,16 +159,16 @@ QString BackupDatabase(const Db& connection, const QString& dbName, const QStrin
     }
     if (keep > 0)
         prune(folder, dbName, keep, ui);
-    copyToSecondFolder(connection, dbName, folder, file, session, ui);
+    copyToSecondFolder(connection, dbName, folder, file, settings, ui);
     return file;
 }
 
-QString BackupOnServer(const QString& location, const QString& dbName, bool run, const Session& session,
+QString BackupOnServer(const QString& location, const QString& dbName, bool run, const BackupSettings& settings,
                        Ui& ui)
 {
     if (!run)
         return {};
-    const QString title = session.CompanyConnStr.host;
+    const QString title = settings.companyServer.host;
     if (!SqlDialect::isValidIdentifier(dbName)) {
         ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName), Ui::Icon::Information, title);
         return {};
@@ -182,7 +183,7 @@ QString BackupOnServer(const QString& location, const QString& dbName, bool run,
         dbName + u'-' + QDateTime::currentDateTime().toString(kStampFormat) + QStringLiteral(".BAK"));
     QString error;
     try {
-        DbConnectionParams params = session.CompanyConnStr;
+        DbConnectionParams params = settings.companyServer;
         if (params.kind == DbKind::PostgreSQL)
             params.database = QStringLiteral("postgres");
         const Db own = Db::open(params);
@@ -198,7 +199,7 @@ QString BackupOnServer(const QString& location, const QString& dbName, bool run,
 }
 
 void ChkAutoBackup(int keep, const QString& period, const Db& connection, const QString& dbName,
-                   const QString& backupPath, const Session& session, Ui& ui)
+                   const QString& backupPath, const BackupSettings& settings, Ui& ui)
 {
     if (!SqlDialect::isValidIdentifier(dbName)) {
         ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
@@ -206,7 +207,7 @@ void ChkAutoBackup(int keep, const QString& period, const Db& connection, const 
     }
     QString base = backupPath.trimmed();
     if (base.isEmpty() || base.toUpper() == u"DEFAULT") {
-        base = DefaultBackupFolder(session);
+        base = DefaultBackupFolder(settings);
         QDir().mkpath(base);
     }
     if (!QFileInfo(base).isDir()) {
@@ -218,9 +219,9 @@ void ChkAutoBackup(int keep, const QString& period, const Db& connection, const 
         ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(folder)));
         return;
     }
-    if (!backupDue(period, folder, dbName, session))
+    if (!backupDue(period, folder, dbName, settings))
         return;
-    BackupDatabase(connection, dbName, folder, keep, true, session, ui);
+    BackupDatabase(connection, dbName, folder, keep, true, settings, ui);
 }
 
 } // namespace Modulemetro

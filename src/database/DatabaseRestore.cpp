@@ -1,11 +1,10 @@
-#include "DatabaseRestore.h"
+#include "database/DatabaseRestore.h"
 
-#include "BackupFile.h"
-#include "Db.h"
-#include "PgClientTools.h"
-#include "Session.h"
-#include "Ui.h"
-#include "ZipArchive.h"
+#include "database/BackupFile.h"
+#include "database/PgClientTools.h"
+#include "platform/Db.h"
+#include "platform/Ui.h"
+#include "platform/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +124,7 @@ bool takeOverSQLite(const QString& target)
     }
 }
 
-bool restoreSQLite(Db& connection, const QString& file, const QString& shownName, Session& session, Ui& ui)
+bool restoreSQLite(Db& connection, const QString& file, const QString& shownName, Db& companyConnection, Ui& ui)
 {
     const QString target = QFileInfo(connection.params().database).absoluteFilePath();
     QTemporaryFile copy(target + QStringLiteral(".restore-XXXXXX"));
@@ -152,7 +151,7 @@ bool restoreSQLite(Db& connection, const QString& file, const QString& shownName
     }
 
     connection.close();
-    session.CompanyConnection.close();
+    companyConnection.close();
     bool restored = takeOverSQLite(target);
     if (!restored) {
         ui.Message(QStringLiteral("The database %1 is open in another window or by another operator. Close it "
@@ -207,7 +206,7 @@ void dropQuietly(const Db& server, const QString& name)
 }
 
 bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& file, const QString& shownName,
-                       Session& session, Ui& ui)
+                       Db& companyConnection, Ui& ui)
 {
     if (!SqlDialect::isValidIdentifier(dbName)) {
         ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
@@ -229,7 +228,7 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
         ui.Message(e.message());
         return false;
     }
-    session.CompanyConnection.close();
+    companyConnection.close();
     const Db& server = connection;
     const SqlDialect& sql = server.dialect();
     const QString fresh = scratchName(name, QStringLiteral("_restore_"));
@@ -289,7 +288,7 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
 
 } // namespace
 
-bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Session& session,
+bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Db& companyConnection,
                      Ui& ui)
 {
     if (!QFileInfo(backupPath).isFile()) {
@@ -310,8 +309,8 @@ bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backu
     const DbKind engine = connection.kind();
     if (!fitsEngine(file, backupPath, engine, ui))
         return false;
-    return engine == DbKind::SQLite ? restoreSQLite(connection, file, backupPath, session, ui)
-                                    : restorePostgreSQL(connection, dbName, file, backupPath, session, ui);
+    return engine == DbKind::SQLite ? restoreSQLite(connection, file, backupPath, companyConnection, ui)
+                                    : restorePostgreSQL(connection, dbName, file, backupPath, companyConnection, ui);
 }
 
 } // namespace Modulemetro

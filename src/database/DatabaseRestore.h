@@ -4,7 +4,6 @@
 
 class Db;
 class Ui;
-struct Session;
 
 namespace Modulemetro {
 
@@ -22,9 +21,10 @@ namespace Modulemetro {
 // another window or operator still has open is not replaced. `connection` is opened again
 // on the restored file.
 //
-// The session's company connection is closed either way; the caller opens it again.
+// `companyConnection` (the session's own connection to the company) is closed either way;
+// the caller opens it again.
 // Returns true when the database was restored; otherwise it has shown why.
-bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Session& session,
+bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Db& companyConnection,
                      Ui& ui);
 
 } // namespace Modulemetro

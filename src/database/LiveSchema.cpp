@@ -1,4 +1,4 @@
-#include "LiveSchema.h"
+#include "database/LiveSchema.h"
 
 LiveSchema::LiveSchema(const Db& db)
     : m_db(db)

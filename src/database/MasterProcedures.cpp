@@ -1,6 +1,6 @@
-#include "MasterProcedures.h"
+#include "database/MasterProcedures.h"
 
-#include "ProcedureSupport.h"
+#include "database/ProcedureSupport.h"
 
 using ProcedureSupport::dateOrNull;
 using ProcedureSupport::fit;

@@ -1,4 +1,4 @@
-#include "PgClientTools.h"
+#include "database/PgClientTools.h"
 
 #include <QDir>
 #include <QFileInfo>

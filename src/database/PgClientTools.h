@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbConnectionParams.h"
+#include "platform/DbConnectionParams.h"
 
 #include <QProcessEnvironment>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PostingProcedures.h"
+#include "database/PostingProcedures.h"
 
-#include "ProcedureSupport.h"
+#include "database/ProcedureSupport.h"
 
 using ProcedureSupport::dateOrNull;
 using ProcedureSupport::fit;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Currency.h"
-#include "Db.h"
+#include "platform/Currency.h"
+#include "platform/Db.h"
 
 #include <QDate>
 #include <QDateTime>

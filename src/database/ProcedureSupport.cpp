@@ -1,4 +1,4 @@
-#include "ProcedureSupport.h"
+#include "database/ProcedureSupport.h"
 
 namespace ProcedureSupport {
 

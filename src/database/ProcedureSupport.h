@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Db.h"
+#include "platform/Db.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "SchemaDdl.h"
+#include "database/SchemaDdl.h"
 
 using namespace SchemaModel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SchemaModel.h"
-#include "SqlDialect.h"
+#include "database/SchemaModel.h"
+#include "platform/SqlDialect.h"
 
 // The statements that create the described objects on one engine. Names are written
 // unquoted: the description only holds plain identifiers that neither engine reserves.

@@ -1,4 +1,4 @@
-#include "SchemaModel.h"
+#include "database/SchemaModel.h"
 
 namespace SchemaModel {
 

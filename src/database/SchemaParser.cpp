@@ -1,6 +1,6 @@
-#include "SchemaParser.h"
+#include "database/SchemaParser.h"
 
-#include "SqlDialect.h"
+#include "platform/SqlDialect.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SchemaModel.h"
+#include "database/SchemaModel.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "SchemaUpgrader.h"
+#include "database/SchemaUpgrader.h"
 
-#include "Currency.h"
-#include "LiveSchema.h"
-#include "SchemaDdl.h"
+#include "database/LiveSchema.h"
+#include "database/SchemaDdl.h"
+#include "platform/Currency.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Db.h"
-#include "SchemaModel.h"
+#include "database/SchemaModel.h"
+#include "platform/Db.h"
 
 // Brings a database to the description: creates missing tables, adds missing columns,
 // foreign keys and indexes, creates the views anew and inserts missing seed rows. Every step

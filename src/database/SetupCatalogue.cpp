@@ -1,9 +1,9 @@
-#include "SetupCatalogue.h"
+#include "database/SetupCatalogue.h"
 
-#include "BuiltinSchema.h"
-#include "DbTransaction.h"
-#include "SchemaUpgrader.h"
-#include "Ui.h"
+#include "database/BuiltinSchema.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/DbTransaction.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 

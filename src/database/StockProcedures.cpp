@@ -1,6 +1,6 @@
-#include "StockProcedures.h"
+#include "database/StockProcedures.h"
 
-#include "ProcedureSupport.h"
+#include "database/ProcedureSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DecimalDigits.h"
-#include "Db.h"
+#include "platform/Db.h"
+#include "platform/DecimalDigits.h"
 
 #include <QDate>
 #include <QString>

@@ -1,14 +1,13 @@
-#include "clsDBMS.h"
+#include "database/clsDBMS.h"
 
-#include "BuiltinSchema.h"
-#include "CompanyTriggers.h"
-#include "DbTransaction.h"
-#include "HttpClient.h"
-#include "Registry.h"
-#include "SchemaDdl.h"
-#include "SchemaUpgrader.h"
-#include "Session.h"
-#include "Ui.h"
+#include "database/BuiltinSchema.h"
+#include "database/CompanyTriggers.h"
+#include "database/SchemaDdl.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/DbTransaction.h"
+#include "platform/HttpClient.h"
+#include "platform/Registry.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,9 +76,8 @@ QByteArray fetchCountryCodesFromService()
 
 } // namespace
 
-clsDBMS::clsDBMS(Session& session, Ui& ui)
-    : m_session(session)
-    , m_ui(ui)
+clsDBMS::clsDBMS(Ui& ui)
+    : m_ui(ui)
     , m_fetchCountryCodes(fetchCountryCodesFromService)
 {
 }
@@ -91,12 +89,12 @@ int clsDBMS::schemaVersion(const Db& con)
     return con.scalar(QStringLiteral("SELECT MAX(lSwVer) FROM CInfo")).toInt();
 }
 
-bool clsDBMS::Check_DB_Updates(const QString& dbName, const QDate& fyFrom)
+bool clsDBMS::Check_DB_Updates(const DbConnectionParams& company, const QString& dbName, const QDate& fyFrom)
 {
     // The first day of the year would name year-specific tables; the company database has
     // none, so it is not needed here.
     Q_UNUSED(fyFrom);
-    DbConnectionParams params = m_session.CompanyConnStr;
+    DbConnectionParams params = company;
     if (!dbName.isEmpty()) {
         if (params.kind == DbKind::SQLite)
             params.database = QFileInfo(params.database).dir().filePath(dbName + QStringLiteral(".db"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Db.h"
+#include "platform/Db.h"
+#include "platform/DbConnectionParams.h"
 
 #include <QDate>
 #include <functional>
 
 class Ui;
-struct Session;
 
 // Creates and upgrades the program's databases and keeps their indexes: the company
 // database to schema version 177, the local template, and the country list.
@@ -16,12 +16,13 @@ public:
     // no answer. Replaced in tests.
     using CountryCodeFetch = std::function<QByteArray()>;
 
-    clsDBMS(Session& session, Ui& ui);
+    explicit clsDBMS(Ui& ui);
 
-    // Brings the named company database (reached with CompanyConnStr) to the current
-    // schema: tables, columns, views, triggers, seed rows in one transaction; then the
-    // country list when it is missing, the indexes, and lSwVer last.
-    bool Check_DB_Updates(const QString& dbName, const QDate& fyFrom);
+    // Brings the named company database, on the server or in the folder of `company` (the
+    // session's company connection), to the current schema: tables, columns, views,
+    // triggers, seed rows in one transaction; then the country list when it is missing, the
+    // indexes, and lSwVer last.
+    bool Check_DB_Updates(const DbConnectionParams& company, const QString& dbName, const QDate& fyFrom);
     bool Check_DB_Updates(const Db& con);
     // The local template file: the login's server list and the report and working tables
     // that every session scratch file is copied from.
@@ -38,7 +39,6 @@ public:
     static int schemaVersion(const Db& con);
 
 private:
-    Session& m_session;
     Ui& m_ui;
     CountryCodeFetch m_fetchCountryCodes;
 };

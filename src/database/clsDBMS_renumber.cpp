@@ -1,10 +1,10 @@
-#include "clsDBMS.h"
+#include "database/clsDBMS.h"
 
-#include "BuiltinSchema.h"
-#include "CompanyTriggers.h"
-#include "DbTransaction.h"
-#include "SchemaDdl.h"
-#include "Ui.h"
+#include "database/BuiltinSchema.h"
+#include "database/CompanyTriggers.h"
+#include "database/SchemaDdl.h"
+#include "platform/DbTransaction.h"
+#include "platform/Ui.h"
 
 using namespace SchemaModel;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "platform/Control.h"
 
 // A check box of a form model: ticked or not.
 class CheckBox final : public Control {

@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "platform/Csv.h"
 
 namespace Csv {
 

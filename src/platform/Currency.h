@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DecimalDigits.h"
-#include "RoundingMode.h"
+#include "platform/DecimalDigits.h"
+#include "platform/RoundingMode.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Db.h"
+#include "platform/Db.h"
 
-#include "Currency.h"
+#include "platform/Currency.h"
 
 #include <QAtomicInteger>
 #include <QDate>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DbConnectionParams.h"
-#include "DbError.h"
-#include "DbKind.h"
-#include "SqlDialect.h"
+#include "platform/DbConnectionParams.h"
+#include "platform/DbError.h"
+#include "platform/DbKind.h"
+#include "platform/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

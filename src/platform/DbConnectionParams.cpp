@@ -1,4 +1,4 @@
-#include "DbConnectionParams.h"
+#include "platform/DbConnectionParams.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "DbTransaction.h"
+#include "platform/DbTransaction.h"
 
 DbTransaction::DbTransaction(const Db& db)
     : m_db(db)

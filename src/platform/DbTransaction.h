@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Db.h"
+#include "platform/Db.h"
 
 // A unit of work. It rolls back when it goes out of scope without commit(), so an
 // exception or an early return never leaves half a voucher behind. Opened inside another

@@ -1,4 +1,4 @@
-#include "DecimalDigits.h"
+#include "platform/DecimalDigits.h"
 
 #include <charconv>
 #include <cmath>
@@ -84,6 +84,49 @@ std::optional<DecimalDigits> DecimalDigits::parse(QStringView text)
     d.m_frac = all.mid(point);
     d.normalise();
     return d;
+}
+
+DecimalDigits DecimalDigits::readLeading(QStringView text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            compact.append(c);
+
+    qsizetype i = 0;
+    const qsizetype n = compact.size();
+    auto digitsFrom = [&](qsizetype from) {
+        qsizetype j = from;
+        while (j < n && isDigit(compact[j]))
+            ++j;
+        return j;
+    };
+    if (i < n && (compact[i] == u'+' || compact[i] == u'-'))
+        ++i;
+    const qsizetype intEnd = digitsFrom(i);
+    qsizetype end = intEnd;
+    bool anyDigit = intEnd > i;
+    if (end < n && compact[end] == u'.') {
+        const qsizetype fracEnd = digitsFrom(end + 1);
+        anyDigit = anyDigit || fracEnd > end + 1;
+        end = fracEnd;
+    }
+    if (!anyDigit)
+        return DecimalDigits();
+    if (end < n && (compact[end] == u'e' || compact[end] == u'E' || compact[end] == u'd' || compact[end] == u'D')) {
+        qsizetype j = end + 1;
+        if (j < n && (compact[j] == u'+' || compact[j] == u'-'))
+            ++j;
+        const qsizetype expEnd = digitsFrom(j);
+        if (expEnd > j)
+            end = expEnd;
+    }
+    QString number = compact.left(end);
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    // An exponent too large for any number reads as nothing rather than as a huge value.
+    return parse(number).value_or(DecimalDigits());
 }
 
 DecimalDigits DecimalDigits::fromDouble(double value, int significantDigits)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RoundingMode.h"
+#include "platform/RoundingMode.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,6 +16,10 @@ public:
     // Plain decimal text: optional sign, digits, optional "." and digits, optional exponent
     // (E or D, either case). Nothing else may stand in the text.
     static std::optional<DecimalDigits> parse(QStringView text);
+    // The one rule for reading a number from text: blanks, tabs and line feeds anywhere are
+    // ignored; the longest leading number is read (sign, digits, "." and digits, exponent
+    // with E or D); the rest is ignored; no number at the start reads as 0.
+    static DecimalDigits readLeading(QStringView text);
 
     // The double written with the given number of significant digits (15 by default, the
     // precision in which the program has always shown doubles), trailing zeros dropped.

@@ -1,4 +1,4 @@
-#include "FolderFile.h"
+#include "platform/FolderFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusScope.h"
+#include "platform/FocusScope.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "FormRegistry.h"
+#include "platform/FormRegistry.h"
 
-#include "Ui.h"
+#include "platform/Ui.h"
 
 void FormRegistry::registerForm(const QString& name, Factory factory)
 {

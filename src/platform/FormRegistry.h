@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormModel.h"
+#include "platform/FormModel.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SheetData.h"
+#include "platform/SheetData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "SpreadsheetReader.h"
+#include "platform/SpreadsheetReader.h"
 
-#include "XlsReader.h"
-#include "XlsxReader.h"
+#include "platform/XlsReader.h"
+#include "platform/XlsxReader.h"
 
 #include <QDir>
 #include <QFile>

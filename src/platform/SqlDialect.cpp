@@ -1,6 +1,6 @@
-#include "SqlDialect.h"
+#include "platform/SqlDialect.h"
 
-#include "DbError.h"
+#include "platform/DbError.h"
 
 bool SqlDialect::isValidIdentifier(QStringView name)
 {

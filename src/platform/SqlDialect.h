@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbKind.h"
+#include "platform/DbKind.h"
 
 #include <QString>
 #include <QStringList>

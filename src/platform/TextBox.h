@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "platform/Control.h"
 
 // A text box of a form model: its text and the selection in it (the caret is a selection
 // of length 0).

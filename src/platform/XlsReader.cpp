@@ -1,6 +1,6 @@
-#include "XlsReader.h"
+#include "platform/XlsReader.h"
 
-#include "DecimalDigits.h"
+#include "platform/DecimalDigits.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetData.h"
+#include "platform/SheetData.h"
 
 #include <QString>
 

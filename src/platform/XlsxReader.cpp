@@ -1,8 +1,8 @@
-#include "XlsxReader.h"
+#include "platform/XlsxReader.h"
 
-#include "LibZipHandles.h"
+#include "platform/LibZipHandles.h"
 
-#include "DecimalDigits.h"
+#include "platform/DecimalDigits.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "XlsxWriter.h"
+#include "platform/XlsxWriter.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ZipArchive.h"
+#include "platform/ZipArchive.h"
 
-#include "LibZipHandles.h"
+#include "platform/LibZipHandles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +188,29 @@ QByteArray emptyArchive()
     bytes[2] = 5;
     bytes[3] = 6;
     return bytes;
+}
+
+bool writeEmpty(const QString& zipPath, QString& error)
+{
+    QFile file(zipPath);
+    const QByteArray bytes = emptyArchive();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool createWithFile(const QString& zipPath, const QString& filePath, QString& error)
+{
+    if (!writeEmpty(zipPath, error))
+        return false;
+    if (addFile(zipPath, filePath, error))
+        return true;
+    // An empty archive left behind would pass for the finished one.
+    QFile::remove(zipPath);
+    return false;
 }
 
 bool addFile(const QString& zipPath, const QString& filePath, QString& error)

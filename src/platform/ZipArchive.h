@@ -10,6 +10,12 @@ namespace ZipArchive {
 // The end-of-central-directory record alone: an archive with no entries, 22 bytes.
 QByteArray emptyArchive();
 
+// Writes an archive with no entries at `zipPath`, replacing any file there.
+bool writeEmpty(const QString& zipPath, QString& error);
+// A new archive at `zipPath` (replacing any file there) holding the file under its own name;
+// nothing is left at `zipPath` when it fails after the empty archive was written.
+bool createWithFile(const QString& zipPath, const QString& filePath, QString& error);
+
 // Adds the file under its own name (no folders), replacing an entry of that name.
 bool addFile(const QString& zipPath, const QString& filePath, QString& error);
 // Adds every item of the folder under its path relative to the folder, sub-folders too.

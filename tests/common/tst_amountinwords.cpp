@@ -1,6 +1,6 @@
-#include "AmountInWords.h"
-#include "Currency.h"
-#include "TestMain.h"
+#include "common/AmountInWords.h"
+#include "platform/Currency.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

@@ -1,8 +1,8 @@
-#include "ContextIDs_QRC.h"
-#include "ScriptedUi.h"
-#include "TestMain.h"
-#include "TestZip.h"
-#include "ZipArchive.h"
+#include "common/ContextIDs_QRC.h"
+#include "platform/ZipArchive.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
+#include "support/TestZip.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "DateEntry.h"
-#include "TestMain.h"
+#include "common/DateEntry.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

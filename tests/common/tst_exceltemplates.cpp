@@ -1,11 +1,11 @@
-#include "ExcelTemplates.h"
-#include "Grid.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestLibreOffice.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
-#include "XlsxWriter.h"
+#include "common/ExcelTemplates.h"
+#include "core/Session.h"
+#include "platform/Grid.h"
+#include "platform/XlsxWriter.h"
+#include "support/ScriptedUi.h"
+#include "support/TestLibreOffice.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "DbTransaction.h"
-#include "Grid.h"
-#include "GridCaptions.h"
-#include "Session.h"
-#include "TestMain.h"
+#include "common/GridCaptions.h"
+#include "core/Session.h"
+#include "platform/DbTransaction.h"
+#include "platform/Grid.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

@@ -1,9 +1,9 @@
-#include "FocusScope.h"
-#include "Frame.h"
-#include "Grid.h"
-#include "GridCellEditor.h"
-#include "TestMain.h"
-#include "TextBox.h"
+#include "common/GridCellEditor.h"
+#include "platform/FocusScope.h"
+#include "platform/Frame.h"
+#include "platform/Grid.h"
+#include "platform/TextBox.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

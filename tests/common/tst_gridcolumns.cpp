@@ -1,6 +1,6 @@
-#include "Grid.h"
-#include "GridCaptions.h"
-#include "TestMain.h"
+#include "common/GridCaptions.h"
+#include "platform/Grid.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

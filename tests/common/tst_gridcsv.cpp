@@ -1,8 +1,8 @@
-#include "Grid.h"
-#include "GridCsv.h"
-#include "ScriptedUi.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
+#include "common/GridCsv.h"
+#include "platform/Grid.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "ExportFiles.h"
-#include "GridExcelExport.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestLibreOffice.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
+#include "common/ExportFiles.h"
+#include "common/GridExcelExport.h"
+#include "core/Session.h"
+#include "support/ScriptedUi.h"
+#include "support/TestLibreOffice.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QDir>
 #include <QFile>

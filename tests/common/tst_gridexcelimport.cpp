@@ -1,10 +1,10 @@
-#include "Grid.h"
-#include "GridExcelImport.h"
-#include "ScriptedUi.h"
-#include "TestLibreOffice.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
-#include "XlsxWriter.h"
+#include "common/GridExcelImport.h"
+#include "platform/Grid.h"
+#include "platform/XlsxWriter.h"
+#include "support/ScriptedUi.h"
+#include "support/TestLibreOffice.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "BuiltinSchema.h"
-#include "Grid.h"
-#include "GridToRepTable.h"
-#include "ScriptedUi.h"
-#include "SchemaUpgrader.h"
-#include "Session.h"
-#include "TestMain.h"
+#include "common/GridToRepTable.h"
+#include "core/Session.h"
+#include "database/BuiltinSchema.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/Grid.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

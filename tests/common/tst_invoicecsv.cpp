@@ -1,9 +1,9 @@
-#include "Currency.h"
-#include "InvoiceCsv.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "clsDBMS.h"
+#include "common/InvoiceCsv.h"
+#include "core/Session.h"
+#include "database/clsDBMS.h"
+#include "platform/Currency.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 #include <QDate>
 #include <QFile>
@@ -64,7 +64,7 @@ void TestInvoiceCsv::initTestCase()
 {
     m_test = std::make_unique<TestDatabase>();
     ScriptedUi ui;
-    clsDBMS dbms(m_session, ui);
+    clsDBMS dbms(ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     QVERIFY(dbms.Check_DB_Updates(m_test->db()));
     const Db& db = m_test->db();

@@ -1,10 +1,10 @@
-#include "Grid.h"
-#include "ItemMasterXls.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestLibreOffice.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
+#include "common/ItemMasterXls.h"
+#include "core/Session.h"
+#include "platform/Grid.h"
+#include "support/ScriptedUi.h"
+#include "support/TestLibreOffice.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "ItemPictures.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "TestWorkbook.h"
-#include "clsDBMS.h"
+#include "common/ItemPictures.h"
+#include "core/Session.h"
+#include "database/clsDBMS.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
+#include "support/TestWorkbook.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ void TestItemPictures::initTestCase()
 {
     m_test = std::make_unique<TestDatabase>();
     ScriptedUi ui;
-    clsDBMS dbms(m_session, ui);
+    clsDBMS dbms(ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     QVERIFY(dbms.Check_DB_Updates(m_test->db()));
     m_session.CompanyConnection = m_test->db();

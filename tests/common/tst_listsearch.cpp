@@ -1,6 +1,6 @@
-#include "Grid.h"
-#include "ListSearch.h"
-#include "TestMain.h"
+#include "common/ListSearch.h"
+#include "platform/Grid.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

@@ -1,6 +1,6 @@
-#include "Currency.h"
-#include "NumberFormat.h"
-#include "TestMain.h"
+#include "common/NumberFormat.h"
+#include "platform/Currency.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

@@ -1,13 +1,13 @@
-#include "BuiltinSchema.h"
-#include "Grid.h"
-#include "GridToRepTable.h"
-#include "PdfText.h"
-#include "PrnSetupRow.h"
-#include "ReportLaunch.h"
-#include "ScriptedUi.h"
-#include "SchemaUpgrader.h"
-#include "Session.h"
-#include "TestMain.h"
+#include "common/GridToRepTable.h"
+#include "common/PrnSetupRow.h"
+#include "common/ReportLaunch.h"
+#include "core/Session.h"
+#include "database/BuiltinSchema.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/Grid.h"
+#include "support/PdfText.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "TestMain.h"
-#include "VoucherNumber.h"
+#include "common/VoucherNumber.h"
+#include "support/TestMain.h"
 
 using namespace Modulemetro;
 

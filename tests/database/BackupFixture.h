@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Db.h"
-#include "ScriptedUi.h"
-#include "TestDatabase.h"
+#include "platform/Db.h"
+#include "support/ScriptedUi.h"
+#include "support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QDir>

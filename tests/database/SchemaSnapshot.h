@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Db.h"
-#include "LiveSchema.h"
-#include "SchemaDdl.h"
-#include "SchemaModel.h"
-#include "SchemaUpgrader.h"
+#include "database/LiveSchema.h"
+#include "database/SchemaDdl.h"
+#include "database/SchemaModel.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/Db.h"
 
 #include <QStringList>
 

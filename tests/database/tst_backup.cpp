@@ -1,13 +1,12 @@
-#include "BackupFixture.h"
-#include "ContextIDs_QRC.h"
-#include "DatabaseBackup.h"
-#include "DatabaseRestore.h"
-#include "DbTransaction.h"
-#include "PgClientTools.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "TestZip.h"
-#include "ZipArchive.h"
+#include "common/ContextIDs_QRC.h"
+#include "database/BackupFixture.h"
+#include "database/DatabaseBackup.h"
+#include "database/DatabaseRestore.h"
+#include "database/PgClientTools.h"
+#include "platform/DbTransaction.h"
+#include "platform/ZipArchive.h"
+#include "support/TestMain.h"
+#include "support/TestZip.h"
 
 #include <QTemporaryDir>
 
@@ -50,7 +49,8 @@ private:
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_name;
-    Session m_session;
+    Modulemetro::BackupSettings m_settings;
+    Db m_companyConnection;  // the session's own, which a restore closes
     ScriptedUi m_ui;
 };
 
@@ -63,17 +63,17 @@ void TestBackup::init()
     createCompanyTables(db);
     db.exec(QStringLiteral("CREATE TABLE Items (ItemID INTEGER PRIMARY KEY, Items %1)").arg(db.dialect().textType()));
     db.exec(QStringLiteral("INSERT INTO Items (ItemID, Items) VALUES (1, 'Tea'), (2, 'Salt')"));
-    m_session = Session();
-    m_session.DataFolder = m_dir->filePath(QStringLiteral("data"));
-    QDir().mkpath(m_session.DataFolder);
-    m_session.CompanyConnStr = m_test->params();
-    m_session.CompanyDBName = m_name;
+    m_settings = {};
+    m_settings.dataFolder = m_dir->filePath(QStringLiteral("data"));
+    QDir().mkpath(m_settings.dataFolder);
+    m_settings.companyServer = m_test->params();
     m_ui.clear();
 }
 
 void TestBackup::cleanup()
 {
-    m_session = Session();
+    m_settings = {};
+    m_companyConnection = Db();
     m_test.reset();
     m_dir.reset();
 }
@@ -87,7 +87,7 @@ QString TestBackup::folder(const QString& name) const
 
 QString TestBackup::backup(const QString& into, int keep)
 {
-    return Modulemetro::BackupDatabase(m_test->db(), m_name, into, keep, true, m_session, m_ui);
+    return Modulemetro::BackupDatabase(m_test->db(), m_name, into, keep, true, m_settings, m_ui);
 }
 
 QStringList TestBackup::items(const Db& db) const
@@ -147,10 +147,10 @@ void TestBackup::restoreBringsBackTheBackedUpData()
 
     m_test->closeConnection();
     Db connection = m_test->openAnother();
-    m_session.CompanyConnection = m_test->openAnother();
-    QVERIFY(Modulemetro::RestoreDatabase(connection, m_name, file, m_session, m_ui));
+    m_companyConnection = m_test->openAnother();
+    QVERIFY(Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui));
     QVERIFY2(m_ui.messages().isEmpty(), qPrintable(m_ui.lastMessage()));
-    QVERIFY(!m_session.CompanyConnection.isOpen());
+    QVERIFY(!m_companyConnection.isOpen());
     QVERIFY(connection.isOpen());
 
     const Db restored = m_test->openAnother();
@@ -212,7 +212,7 @@ void TestBackup::restoreRefusesWhatIsNoGoodBackup()
 
     m_test->closeConnection();
     Db connection = m_test->openAnother();
-    QVERIFY(!Modulemetro::RestoreDatabase(connection, m_name, file, m_session, m_ui));
+    QVERIFY(!Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui));
     QCOMPARE(m_ui.messages().size(), 1);
     QVERIFY2(m_ui.lastMessage().contains(reason), qPrintable(m_ui.lastMessage()));
     connection.close();
@@ -227,7 +227,7 @@ void TestBackup::otherSessionsOfTheDatabase()
     changeData();
     const Db other = m_test->db();
     Db connection = m_test->openAnother();
-    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_session, m_ui);
+    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui);
     if (TestDatabase::backend() == DbKind::SQLite) {
         // Replacing the file under an open connection would leave it on a deleted file.
         QVERIFY(!restored);
@@ -257,7 +257,7 @@ void TestBackup::backupHoldsCommittedWorkOnly()
     m_test->db().exec(QStringLiteral("INSERT INTO Items (ItemID, Items) VALUES (4, 'Rice')"));
     m_test->closeConnection();
     Db connection = m_test->openAnother();
-    QVERIFY(Modulemetro::RestoreDatabase(connection, m_name, file, m_session, m_ui));
+    QVERIFY(Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui));
     QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
 }
 
@@ -283,7 +283,7 @@ void TestBackup::backupNameStatusAndFailures()
     const QString name = case_ == u"bad name" ? QStringLiteral("../x") : m_name;
 
     const QString file =
-        Modulemetro::BackupDatabase(m_test->db(), name, into, 0, case_ != u"no run", m_session, m_ui);
+        Modulemetro::BackupDatabase(m_test->db(), name, into, 0, case_ != u"no run", m_settings, m_ui);
     QCOMPARE(!file.isEmpty(), written);
     QCOMPARE(m_ui.lastMessage().contains(message) && m_ui.messages().size() == (message.isEmpty() ? 0 : 1), true);
     QCOMPARE(m_ui.statusHistory().value(0), QStringLiteral("Backup..........."));
@@ -351,10 +351,10 @@ void TestBackup::secondFolderGetsACopy()
     QFETCH(QString, copy);
     m_test->db().exec(QStringLiteral("INSERT INTO _Config (ConfID, ConfValue) VALUES (77, ?)"), {syncType});
     const QString into = folder(QStringLiteral("bak"));
-    m_session.BackupCopyFolder = second == u"same" ? into
+    m_settings.copyFolder = second == u"same" ? into
         : second == u"missing"                     ? m_dir->filePath(QStringLiteral("gone"))
                                                    : folder(second);
-    const QString sub = QDir(m_session.BackupCopyFolder).filePath(m_name);
+    const QString sub = QDir(m_settings.copyFolder).filePath(m_name);
     if (!copy.isEmpty()) {
         writeOldFile(QDir(sub).filePath(m_name + "_240101-000000.bak"), 72);
         writeOldFile(QDir(sub).filePath(m_name + "_240102-000000.ZIP"), 48);
@@ -409,15 +409,15 @@ void TestBackup::autoBackupIsDueByItsPeriod()
     QFETCH(double, newestHoursAgo);
     QFETCH(bool, dataUpdated);
     QFETCH(bool, due);
-    m_session.DataUpdated = dataUpdated;
-    const QString into = QDir(Modulemetro::DefaultBackupFolder(m_session)).filePath(m_name);
+    m_settings.dataUpdated = dataUpdated;
+    const QString into = QDir(Modulemetro::DefaultBackupFolder(m_settings)).filePath(m_name);
     QStringList before;
     if (newestHoursAgo >= 0) {
         writeOldFile(QDir(into).filePath(m_name + "_240101-000000.bak"), newestHoursAgo + 200);
         writeOldFile(QDir(into).filePath(m_name + "_240102-000000.bak"), newestHoursAgo);
         before = filesIn(into);
     }
-    Modulemetro::ChkAutoBackup(0, period, m_test->db(), m_name, QString(), m_session, m_ui);
+    Modulemetro::ChkAutoBackup(0, period, m_test->db(), m_name, QString(), m_settings, m_ui);
     QVERIFY2(m_ui.messages().isEmpty(), qPrintable(m_ui.lastMessage()));
     QCOMPARE(filesIn(into).size(), before.size() + (due ? 1 : 0));
 }
@@ -442,11 +442,11 @@ void TestBackup::autoBackupFolder()
         backupPath = folder(QStringLiteral("own"));
     else if (path == u"gone")
         backupPath = m_dir->filePath(QStringLiteral("gone"));
-    Modulemetro::ChkAutoBackup(3, QStringLiteral("X"), m_test->db(), m_name, backupPath, m_session, m_ui);
+    Modulemetro::ChkAutoBackup(3, QStringLiteral("X"), m_test->db(), m_name, backupPath, m_settings, m_ui);
     if (expected.isEmpty()) {
         QCOMPARE(m_ui.messages(), QStringList{QStringLiteral("Backup path doesn't exist!\n") + QDir::toNativeSeparators(backupPath)});
         QVERIFY(!QFileInfo::exists(backupPath));
-        QVERIFY(!QFileInfo::exists(Modulemetro::DefaultBackupFolder(m_session)));
+        QVERIFY(!QFileInfo::exists(Modulemetro::DefaultBackupFolder(m_settings)));
         return;
     }
     QVERIFY2(m_ui.messages().isEmpty(), qPrintable(m_ui.lastMessage()));
@@ -457,16 +457,16 @@ void TestBackup::autoBackupFolder()
 void TestBackup::backupOnServer()
 {
     const QString location = m_dir->filePath(QStringLiteral("server/")) + m_name + u'/';
-    QVERIFY(Modulemetro::BackupOnServer(location, m_name, false, m_session, m_ui).isEmpty());
+    QVERIFY(Modulemetro::BackupOnServer(location, m_name, false, m_settings, m_ui).isEmpty());
     QVERIFY(!QFileInfo::exists(location));
 
-    const QString file = Modulemetro::BackupOnServer(location, m_name, true, m_session, m_ui);
+    const QString file = Modulemetro::BackupOnServer(location, m_name, true, m_settings, m_ui);
     QVERIFY2(!file.isEmpty(), qPrintable(m_ui.lastMessage()));
     QCOMPARE(matching(filesIn(location), QRegularExpression::escape(m_name) + QStringLiteral("-\\d{6}-\\d{6}\\.BAK")),
              QStringList{QFileInfo(file).fileName()});
 
-    m_session.CompanyConnStr.host = QStringLiteral("SRV1");
-    QVERIFY(Modulemetro::BackupOnServer(location, QStringLiteral("no such name!"), true, m_session, m_ui).isEmpty());
+    m_settings.companyServer.host = QStringLiteral("SRV1");
+    QVERIFY(Modulemetro::BackupOnServer(location, QStringLiteral("no such name!"), true, m_settings, m_ui).isEmpty());
     QCOMPARE(m_ui.shown().last().icon, Ui::Icon::Information);
     QCOMPARE(m_ui.shown().last().title, QStringLiteral("SRV1"));
 }

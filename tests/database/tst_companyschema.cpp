@@ -1,11 +1,10 @@
-#include "BuiltinSchema.h"
-#include "CompanyTriggers.h"
-#include "ScriptedUi.h"
-#include "SchemaSnapshot.h"
-#include "SchemaUpgrader.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "clsDBMS.h"
+#include "database/BuiltinSchema.h"
+#include "database/clsDBMS.h"
+#include "database/CompanyTriggers.h"
+#include "database/SchemaSnapshot.h"
+#include "database/SchemaUpgrader.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 using namespace SchemaModel;
 
@@ -27,7 +26,6 @@ private slots:
 private:
     bool upgrade(const QByteArray& countryAnswer = {});
     std::unique_ptr<TestDatabase> m_test;
-    Session m_session;
     ScriptedUi m_ui;
 };
 
@@ -44,7 +42,7 @@ void TestCompanySchema::cleanup()
 
 bool TestCompanySchema::upgrade(const QByteArray& countryAnswer)
 {
-    clsDBMS dbms(m_session, m_ui);
+    clsDBMS dbms(m_ui);
     dbms.setCountryCodeFetch([countryAnswer] { return countryAnswer; });
     return dbms.Check_DB_Updates(m_test->db());
 }
@@ -85,7 +83,7 @@ void TestCompanySchema::olderDatabaseUpgradesToTheCurrentVersion()
     QVERIFY2(upgrade(), qPrintable(m_ui.messages().join(u'\n')));
 
     TestDatabase fresh;
-    clsDBMS dbms(m_session, m_ui);
+    clsDBMS dbms(m_ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     QVERIFY(dbms.Check_DB_Updates(fresh.db()));
     QCOMPARE(SchemaSnapshot::structure(m_test->db()), SchemaSnapshot::structure(fresh.db()));
@@ -98,7 +96,7 @@ void TestCompanySchema::missingIndexesComeBackAndRebuiltOnesStay()
     const Db& db = m_test->db();
     db.exec(QStringLiteral("DROP INDEX IX_Vouchers_DefCode_VouchDate"));
     db.exec(QStringLiteral("DROP INDEX _index_LedgerInv_Intr_linkItemID"));
-    clsDBMS(m_session, m_ui).Check_DB_CreateIndexs(db);
+    clsDBMS(m_ui).Check_DB_CreateIndexs(db);
     QVERIFY(LiveSchema(db).indexes(QStringLiteral("Vouchers")).contains(QStringLiteral("ix_vouchers_defcode_vouchdate")));
     QVERIFY(LiveSchema(db).indexes(QStringLiteral("Vouchers")).contains(QStringLiteral("_index_vouchers_defcodevouchdate")));
     QVERIFY(LiveSchema(db).indexes(QStringLiteral("LedgerInv")).contains(QStringLiteral("_index_ledgerinv_intr_linkitemid")));

@@ -1,7 +1,7 @@
-#include "BooksInvariants.h"
-#include "CompanyFixture.h"
-#include "CompanyTriggers.h"
-#include "TestMain.h"
+#include "database/CompanyTriggers.h"
+#include "support/BooksInvariants.h"
+#include "support/CompanyFixture.h"
+#include "support/TestMain.h"
 
 // The company database's triggers, driven by plain statements the way repairs, imports and
 // direct inserts reach the tables: several rows per statement, rows without their godown

@@ -1,10 +1,9 @@
-#include "BuiltinSchema.h"
-#include "DbTransaction.h"
-#include "ScriptedUi.h"
-#include "SchemaSnapshot.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "clsDBMS.h"
+#include "database/BuiltinSchema.h"
+#include "database/clsDBMS.h"
+#include "database/SchemaSnapshot.h"
+#include "platform/DbTransaction.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -23,9 +22,8 @@ void TestLocalSchemas::templateHoldsServerListAndScratchTables()
 {
     QTemporaryDir dir;
     const Db db = Db::open(DbConnectionParams::sqlite(dir.filePath(QStringLiteral("repdb2.db"))));
-    Session session;
     ScriptedUi ui;
-    clsDBMS dbms(session, ui);
+    clsDBMS dbms(ui);
     QVERIFY(dbms.Check_RepDB_Updates(db));
     QVERIFY(dbms.Check_RepDB_Updates(db));
     QCOMPARE(ui.messages(), QStringList());

@@ -1,6 +1,6 @@
-#include "CompanyFixture.h"
-#include "MasterProcedures.h"
-#include "TestMain.h"
+#include "database/MasterProcedures.h"
+#include "support/CompanyFixture.h"
+#include "support/TestMain.h"
 
 // The master procedures' answers as the master windows read them: keys, the duplicate
 // outputs and what is (and is not) written.

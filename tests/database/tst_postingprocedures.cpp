@@ -1,8 +1,8 @@
-#include "BooksInvariants.h"
-#include "CompanyFixture.h"
-#include "DbTransaction.h"
-#include "PostingProcedures.h"
-#include "TestMain.h"
+#include "database/PostingProcedures.h"
+#include "platform/DbTransaction.h"
+#include "support/BooksInvariants.h"
+#include "support/CompanyFixture.h"
+#include "support/TestMain.h"
 
 // Vouchers posted, edited and deleted through the posting procedures, with the books'
 // invariants checked after every step.

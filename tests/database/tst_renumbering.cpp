@@ -1,8 +1,7 @@
-#include "ScriptedUi.h"
-#include "SchemaSnapshot.h"
-#include "Session.h"
-#include "TestMain.h"
-#include "clsDBMS.h"
+#include "database/clsDBMS.h"
+#include "database/SchemaSnapshot.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 // Renumbering of the posting tables' keys, on both engines: the keys start at 1 again,
 // every column that refers to them follows, and the database goes on numbering new rows.
@@ -22,7 +21,6 @@ private:
     const Db& db() const { return m_test->db(); }
 
     std::unique_ptr<TestDatabase> m_test;
-    Session m_session;
     ScriptedUi m_ui;
 };
 
@@ -30,7 +28,7 @@ void TestRenumbering::init()
 {
     m_test = std::make_unique<TestDatabase>();
     m_ui.clear();
-    clsDBMS dbms(m_session, m_ui);
+    clsDBMS dbms(m_ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     QVERIFY(dbms.Check_DB_Updates(db()));
 }
@@ -69,7 +67,7 @@ void TestRenumbering::keysAndLinksMoveTogether()
 {
     post();
     const QStringList before = SchemaSnapshot::structure(db());
-    QVERIFY(clsDBMS(m_session, m_ui).ResetAutoNumbers(db()));
+    QVERIFY(clsDBMS(m_ui).ResetAutoNumbers(db()));
     QCOMPARE(m_ui.messages(), QStringList());
 
     QCOMPARE(column(QStringLiteral("SELECT GID FROM GDLedger ORDER BY GID")), (QList<qint64>{1, 3, 4}));
@@ -100,7 +98,7 @@ void TestRenumbering::smallKeysAreLeftAlone()
 {
     post();
     db().exec(QStringLiteral("INSERT INTO GDLedger (GID, LedID, ItemID, GDID) VALUES (99999, 100000, 1, 1)"));
-    QVERIFY(!clsDBMS(m_session, m_ui).ResetAutoNumbers(db()));
+    QVERIFY(!clsDBMS(m_ui).ResetAutoNumbers(db()));
     QCOMPARE(column(QStringLiteral("SELECT MIN(Intr_Link) FROM Vouchers")), QList<qint64>{10000});
     QCOMPARE(m_ui.messages(), QStringList());
 }
@@ -111,7 +109,7 @@ void TestRenumbering::aFailedRunLeavesEverythingAsItWas()
     // A table the renumbering must reach is gone: the last step fails.
     db().exec(QStringLiteral("DROP TABLE Todo"));
     const QStringList rows = SchemaSnapshot::rowCounts(db());
-    QVERIFY(!clsDBMS(m_session, m_ui).ResetAutoNumbers(db()));
+    QVERIFY(!clsDBMS(m_ui).ResetAutoNumbers(db()));
     QCOMPARE(m_ui.messages().size(), 1);
     QCOMPARE(column(QStringLiteral("SELECT GID FROM GDLedger ORDER BY GID")), (QList<qint64>{100000, 100002, 100003}));
     QCOMPARE(column(QStringLiteral("SELECT MIN(Intr_Link) FROM Vouchers")), QList<qint64>{10000});

@@ -1,5 +1,5 @@
-#include "SchemaParser.h"
-#include "TestMain.h"
+#include "database/SchemaParser.h"
+#include "support/TestMain.h"
 
 using namespace SchemaModel;
 

@@ -1,8 +1,8 @@
-#include "DbTransaction.h"
-#include "LiveSchema.h"
-#include "SchemaParser.h"
-#include "SchemaUpgrader.h"
-#include "TestMain.h"
+#include "database/LiveSchema.h"
+#include "database/SchemaParser.h"
+#include "database/SchemaUpgrader.h"
+#include "platform/DbTransaction.h"
+#include "support/TestMain.h"
 
 using namespace SchemaModel;
 

@@ -1,8 +1,8 @@
-#include "BuiltinSchema.h"
-#include "ScriptedUi.h"
-#include "SchemaSnapshot.h"
-#include "SetupCatalogue.h"
-#include "TestMain.h"
+#include "database/BuiltinSchema.h"
+#include "database/SchemaSnapshot.h"
+#include "database/SetupCatalogue.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "CompanyFixture.h"
-#include "MasterProcedures.h"
-#include "StockProcedures.h"
-#include "TestMain.h"
+#include "database/MasterProcedures.h"
+#include "database/StockProcedures.h"
+#include "support/CompanyFixture.h"
+#include "support/TestMain.h"
 
 // The stock and payment queries over a small company's books.
 class TestStockProcedures : public QObject {

@@ -1,6 +1,6 @@
-#include "Csv.h"
-#include "TestMain.h"
-#include "TextFile.h"
+#include "platform/Csv.h"
+#include "platform/TextFile.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "Currency.h"
-#include "TestMain.h"
+#include "platform/Currency.h"
+#include "support/TestMain.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "Currency.h"
-#include "DbTransaction.h"
-#include "TestMain.h"
+#include "platform/Currency.h"
+#include "platform/DbTransaction.h"
+#include "support/TestMain.h"
 
 #include <QDate>
 

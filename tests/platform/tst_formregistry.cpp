@@ -1,6 +1,6 @@
-#include "FormRegistry.h"
-#include "ScriptedUi.h"
-#include "TestMain.h"
+#include "platform/FormRegistry.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Grid.h"
-#include "TestMain.h"
+#include "platform/Grid.h"
+#include "support/TestMain.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
-#include "Registry.h"
-#include "TestMain.h"
+#include "platform/Registry.h"
+#include "support/TestMain.h"
 
 class TestRegistry : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "PdfText.h"
-#include "ReportBuilder.h"
-#include "ReportData.h"
-#include "ReportError.h"
-#include "ReportLayoutParser.h"
-#include "TestMain.h"
+#include "platform/report/ReportBuilder.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportLayoutParser.h"
+#include "support/PdfText.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "ReportError.h"
-#include "ReportFiles.h"
-#include "ReportLayoutParser.h"
-#include "TestMain.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFiles.h"
+#include "platform/report/ReportLayoutParser.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PasswordHash.h"
-#include "SecretBox.h"
-#include "TestMain.h"
+#include "platform/PasswordHash.h"
+#include "platform/SecretBox.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "SpreadsheetReader.h"
-#include "TestLibreOffice.h"
-#include "TestMain.h"
-#include "TestZip.h"
-#include "XlsReader.h"
-#include "XlsxReader.h"
-#include "XlsxWriter.h"
+#include "platform/SpreadsheetReader.h"
+#include "platform/XlsReader.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
+#include "support/TestLibreOffice.h"
+#include "support/TestMain.h"
+#include "support/TestZip.h"
 
 #include <QFile>
 #include <QTemporaryDir>

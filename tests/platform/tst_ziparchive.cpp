@@ -1,6 +1,6 @@
-#include "TestMain.h"
-#include "TestZip.h"
-#include "ZipArchive.h"
+#include "platform/ZipArchive.h"
+#include "support/TestMain.h"
+#include "support/TestZip.h"
 
 #include <QDir>
 #include <QDirIterator>

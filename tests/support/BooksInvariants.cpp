@@ -1,7 +1,7 @@
-#include "BooksInvariants.h"
+#include "support/BooksInvariants.h"
 
-#include "Currency.h"
-#include "ProcedureSupport.h"
+#include "database/ProcedureSupport.h"
+#include "platform/Currency.h"
 
 #include <QMap>
 

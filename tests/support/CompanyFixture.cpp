@@ -1,15 +1,15 @@
-#include "CompanyFixture.h"
+#include "support/CompanyFixture.h"
 
-#include "DbTransaction.h"
-#include "MasterProcedures.h"
-#include "PostingProcedures.h"
-#include "ProcedureSupport.h"
-#include "clsDBMS.h"
+#include "database/clsDBMS.h"
+#include "database/MasterProcedures.h"
+#include "database/PostingProcedures.h"
+#include "database/ProcedureSupport.h"
+#include "platform/DbTransaction.h"
 
 CompanyFixture::CompanyFixture()
     : m_test(std::make_unique<TestDatabase>())
 {
-    clsDBMS dbms(m_session, m_ui);
+    clsDBMS dbms(m_ui);
     dbms.setCountryCodeFetch([] { return QByteArray(); });
     if (!dbms.Check_DB_Updates(db()))
         return;

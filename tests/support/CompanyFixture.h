@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Currency.h"
-#include "ScriptedUi.h"
-#include "Session.h"
-#include "TestDatabase.h"
+#include "core/Session.h"
+#include "platform/Currency.h"
+#include "support/ScriptedUi.h"
+#include "support/TestDatabase.h"
 
 #include <QDate>
 #include <QList>

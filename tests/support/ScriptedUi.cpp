@@ -1,6 +1,6 @@
-#include "ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
-#include "FormModel.h"
+#include "platform/FormModel.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportDocument.h"
-#include "Ui.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/Ui.h"
 
 #include <QList>
 #include <QMap>

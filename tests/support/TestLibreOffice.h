@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Csv.h"
-#include "TextFile.h"
+#include "platform/Csv.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

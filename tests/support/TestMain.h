@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Registry.h"
-#include "SecretBox.h"
-#include "TestDatabase.h"
+#include "platform/Registry.h"
+#include "platform/SecretBox.h"
+#include "support/TestDatabase.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

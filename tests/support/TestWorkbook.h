@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Grid.h"
-#include "SheetData.h"
-#include "SpreadsheetReader.h"
+#include "platform/Grid.h"
+#include "platform/SheetData.h"
+#include "platform/SpreadsheetReader.h"
 
 #include <QFile>
 #include <QRegularExpression>

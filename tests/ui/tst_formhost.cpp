@@ -1,8 +1,8 @@
-#include "FormRegistry.h"
-#include "MDI.h"
-#include "MDIView.h"
-#include "QtUi.h"
-#include "TestMain.h"
+#include "platform/FormRegistry.h"
+#include "shell/MDI.h"
+#include "support/TestMain.h"
+#include "ui/common/QtUi.h"
+#include "ui/shell/MDIView.h"
 
 #include <QApplication>
 #include <QLabel>

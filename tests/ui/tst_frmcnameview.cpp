@@ -1,9 +1,10 @@
-#include "App.h"
-#include "ScriptedUi.h"
-#include "TestMain.h"
-#include "ViewChild.h"
-#include "frmcname.h"
-#include "frmcnameView.h"
+#include "core/App.h"
+#include "shell/frmcname.h"
+#include "shell/MDI.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
+#include "support/ViewChild.h"
+#include "ui/shell/frmcnameView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "Grid.h"
-#include "GridView.h"
-#include "TestMain.h"
-#include "Twips.h"
+#include "platform/Grid.h"
+#include "support/TestMain.h"
+#include "ui/common/GridView.h"
+#include "ui/common/Twips.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,10 +1,11 @@
-#include "App.h"
-#include "InstallationSettings.h"
-#include "ScriptedUi.h"
-#include "TestMain.h"
-#include "ViewChild.h"
-#include "frmLogin.h"
-#include "frmLoginView.h"
+#include "core/App.h"
+#include "core/InstallationSettings.h"
+#include "shell/frmLogin.h"
+#include "shell/MDI.h"
+#include "support/ScriptedUi.h"
+#include "support/TestMain.h"
+#include "support/ViewChild.h"
+#include "ui/shell/frmLoginView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "App.h"
-#include "ClickLabel.h"
-#include "MDI.h"
-#include "MDIView.h"
-#include "QtUi.h"
-#include "TestMain.h"
+#include "core/App.h"
+#include "shell/MDI.h"
+#include "support/TestMain.h"
+#include "ui/common/ClickLabel.h"
+#include "ui/common/QtUi.h"
+#include "ui/shell/MDIView.h"
 
 #include <QApplication>
 #include <QDir>

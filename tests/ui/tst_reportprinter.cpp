@@ -1,9 +1,9 @@
-#include "PdfText.h"
-#include "ReportBuilder.h"
-#include "ReportData.h"
-#include "ReportLayoutParser.h"
-#include "ReportPrinter.h"
-#include "TestMain.h"
+#include "platform/report/ReportBuilder.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportLayoutParser.h"
+#include "support/PdfText.h"
+#include "support/TestMain.h"
+#include "ui/common/ReportPrinter.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

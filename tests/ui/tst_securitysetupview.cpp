@@ -1,8 +1,8 @@
-#include "../session/SecurityTestWorld.h"
-#include "RightsTreeItemModel.h"
-#include "SecuritySetupView.h"
-#include "TestMain.h"
-#include "ViewChild.h"
+#include "shell/SecurityTestWorld.h"
+#include "support/TestMain.h"
+#include "support/ViewChild.h"
+#include "ui/shell/RightsTreeItemModel.h"
+#include "ui/shell/SecuritySetupView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "ReportBuilder.h"
+#include "platform/report/ReportBuilder.h"
 
-#include "ReportData.h"
-#include "ReportError.h"
-#include "ReportFiles.h"
-#include "ReportLayout.h"
-#include "ReportValues.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFiles.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportValues.h"
 
 #include <QFontMetricsF>
 #include <QImage>

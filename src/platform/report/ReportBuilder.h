@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDocument.h"
+#include "platform/report/ReportDocument.h"
 
 class ReportData;
 struct ReportLayout;

@@ -1,8 +1,8 @@
-#include "ReportData.h"
+#include "platform/report/ReportData.h"
 
-#include "Db.h"
-#include "DbTransaction.h"
-#include "ReportLayout.h"
+#include "platform/Db.h"
+#include "platform/DbTransaction.h"
+#include "platform/report/ReportLayout.h"
 
 int ReportDataSet::column(const QString& name) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportLayout.h"
-#include "ReportPageSetup.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPageSetup.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "ReportError.h"
+#include "platform/report/ReportError.h"
 
 namespace {
 

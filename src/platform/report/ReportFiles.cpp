@@ -1,4 +1,4 @@
-#include "ReportFiles.h"
+#include "platform/report/ReportFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ReportLayout.h"
+#include "platform/report/ReportLayout.h"
 
 QFont ReportFont::toQFont() const
 {

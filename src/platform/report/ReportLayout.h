@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPageSetup.h"
+#include "platform/report/ReportPageSetup.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "ReportLayoutParser.h"
+#include "platform/report/ReportLayoutParser.h"
 
-#include "ReportError.h"
-#include "ReportFiles.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

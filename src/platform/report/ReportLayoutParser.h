@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLayout.h"
+#include "platform/report/ReportLayout.h"
 
 // Reads a layout file. Any problem throws ReportError with the file name, the line and what
 // is wrong there, so a layout that does not parse is never half printed.

@@ -1,4 +1,4 @@
-#include "ReportPageSetup.h"
+#include "platform/report/ReportPageSetup.h"
 
 #include <QRectF>
 #include <QRegularExpression>

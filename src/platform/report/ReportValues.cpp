@@ -1,7 +1,7 @@
-#include "ReportValues.h"
+#include "platform/report/ReportValues.h"
 
-#include "DecimalDigits.h"
-#include "ReportBuilder.h"
+#include "platform/DecimalDigits.h"
+#include "platform/report/ReportBuilder.h"
 
 #include <QDate>
 #include <QDateTime>

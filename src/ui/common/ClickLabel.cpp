@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "ui/common/ClickLabel.h"
 
 #include <QMouseEvent>
 

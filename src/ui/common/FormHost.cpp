@@ -1,6 +1,6 @@
-#include "FormHost.h"
+#include "ui/common/FormHost.h"
 
-#include "FormModel.h"
+#include "platform/FormModel.h"
 
 #include <QCloseEvent>
 #include <QDialog>

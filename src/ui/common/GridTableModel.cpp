@@ -1,6 +1,6 @@
-#include "GridTableModel.h"
+#include "ui/common/GridTableModel.h"
 
-#include "Grid.h"
+#include "platform/Grid.h"
 
 #include <QBrush>
 #include <QFont>

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
-#include "Grid.h"
+#include "platform/Grid.h"
 
 // Shows a Grid in a QTableView: its fixed rows become the column headers, its other rows
 // the table's rows. Cell attributes become the usual item roles.

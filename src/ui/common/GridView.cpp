@@ -1,8 +1,8 @@
-#include "GridView.h"
+#include "ui/common/GridView.h"
 
-#include "Grid.h"
-#include "GridTableModel.h"
-#include "Twips.h"
+#include "platform/Grid.h"
+#include "ui/common/GridTableModel.h"
+#include "ui/common/Twips.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
-#include "QtUi.h"
+#include "ui/common/QtUi.h"
 
-#include "ReportDocument.h"
-#include "ReportPrinter.h"
+#include "platform/report/ReportDocument.h"
+#include "ui/common/ReportPrinter.h"
 
 #include <QApplication>
 #include <QDesktopServices>

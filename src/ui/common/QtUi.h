@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormHost.h"
-#include "Ui.h"
+#include "platform/Ui.h"
+#include "ui/common/FormHost.h"
 
 #include <QPointer>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "ReportPrinter.h"
+#include "ui/common/ReportPrinter.h"
 
-#include "ReportDocument.h"
+#include "platform/report/ReportDocument.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>

@@ -1,0 +1,340 @@
+#pragma once
+
+#include "core/CompanyWindowData.h"
+#include "platform/FormModel.h"
+#include "platform/Frame.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "shell/CommandTarget.h"
+#include "shell/CompanyPasswordBox.h"
+#include "shell/CompanyWindow.h"
+#include "shell/SecuritySetup.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct App;
+class Db;
+class QLockFile;
+
+// The company window: the main window's one permanent child. It lists the companies and
+// years of the setup catalogue, connects the chosen year's database, checks the company
+// password and opens the company (session load, schema version, scratch file, company
+// information, main menu, folders, waiting branch data); it leaves the company again
+// (automatic backup, the day's report mail, outgoing packets, scratch files), and it makes
+// new companies. Closing it ends the program. Its users and rights frames are those of the
+// SecuritySetup it owns, and its password box is a CompanyPasswordBox.
+//
+// Split by concern: frmcname.cpp (the window and its events), _list (company and year
+// lists, company buttons, frame places), _connect (year click, getFYear), _open (the OK
+// command, working dates, program update), _folders (company folders, waiting branch data),
+// _info (information panel), _scratch (session scratch file), _leave (ExitCompany), _keys
+// (PressKey, freeze date), _restore (automatic and manual restore), _download (WebDownload)
+// and _create (the "New Company" frame).
+class frmcname final : public FormModel, public CompanyWindow, public CommandTarget {
+    Q_OBJECT
+
+public:
+    // A label of the window: its caption and tag.
+    struct Label {
+        Label(QString caption = {}) : Caption(std::move(caption)) {}
+        QString Caption;
+        QString Tag;
+        bool Visible = true;
+    };
+
+    // The FinanceYear row of the chosen year, as the catalogue holds it.
+    struct FinanceYearRecord {
+        qint32 cCode = 0;
+        QString cName;
+        QString DBName;
+        QDate fyFrom;
+        QDate fyTo;
+        bool fyClose = false;
+        QString sName;   // empty: the login's server
+        QString sUser;
+        QString sPwd;    // sealed
+        bool SyncData = false;
+        QString SyncType;
+        QDateTime SyncDate;
+        QString ResPath;
+        int ResType = 0;
+        QString ResFile;
+        QDateTime ResDate;
+    };
+
+    // The company setting that holds the SHA-256 (hex) a new program file must have before it
+    // replaces the running one: the SzRange of the Reference row SERVER / PROGRAMSHA256.
+    static constexpr const char* kProgramChecksumEntry = "PROGRAMSHA256";
+
+    // A date from its parts as the program has always built dates from typed text: years
+    // 0-29 are 2000-2029 and 30-99 are 1930-1999; a month or day outside its range carries into
+    // the neighbouring months and years (month 13 is January of the next year, day 0 the last
+    // day of the month before).
+    static QDate DateSerial(int year, int month, int day);
+
+    // `programFolder` is where path.config lies; empty means the program's own folder.
+    explicit frmcname(App& app, QString programFolder = {});
+    ~frmcname() override;
+
+    // --- Company selection frame ------------------------------------------------------------
+    Frame FrameCompany{QStringLiteral("FrameCompany"), this};
+    ListBox cmbcname{QStringLiteral("cmbcname"), this};
+    QString cmbcnameText;               // what the box shows or the operator typed
+    QList<qint32> cmbcnameData;         // cCode of each entry
+    ListBox lstfyear{QStringLiteral("lstfyear"), this};
+    QList<qint32> lstfyearData;         // cCode of each entry
+    // "PassWord :" (txtpassword): what was typed, until the opening has checked it.
+    CompanyPasswordBox passwordBox;
+    Control cmdOkAcct{QStringLiteral("cmdOkAcct"), this};
+    Control cmdexitacct{QStringLiteral("cmdexitacct"), this};
+    // 0 the chosen company (its tag the cCode), 1 "Select Company :", 2 "PassWord :",
+    // 3 "Financial Year ".
+    std::array<Label, 4> lblSelCo{Label{}, Label{QStringLiteral("Select Company :")},
+                                  Label{QStringLiteral("PassWord :")}, Label{QStringLiteral("Financial Year ")}};
+    Frame FrameButton{QStringLiteral("FrameButton"), this};
+    Control CmdSecuritySetup{QStringLiteral("CmdSecuritySetup"), this};
+    Control cmdutility{QStringLiteral("cmdutility"), this};
+    Control cmdAdd{QStringLiteral("cmdAdd"), this};
+    Control cmddel{QStringLiteral("cmddel"), this};
+    Control cmdedit{QStringLiteral("cmdedit"), this};
+
+    // --- "New Company" frame -----------------------------------------------------------------
+    Frame frameNewCompany{QStringLiteral("frameNewCompany"), this};
+    TextBox txtcname{QStringLiteral("txtcname"), this};
+    TextBox txtFYFrom{QStringLiteral("txtFYFrom"), this};  // dd/mm/yyyy
+    TextBox txtFYTo{QStringLiteral("txtFYTo"), this};
+    TextBox txtnewpw{QStringLiteral("txtnewpw"), this};
+    TextBox txtpwvalidate{QStringLiteral("txtpwvalidate"), this};
+    TextBox txtupw{QStringLiteral("txtupw"), this};
+    ListBox cmbEvaluation{QStringLiteral("cmbEvaluation"), this};
+    QList<int> cmbEvaluationData;
+    ListBox cmbBackup{QStringLiteral("cmbBackup"), this};
+    Control cmdok{QStringLiteral("cmdok"), this};
+    Control cmdcancel{QStringLiteral("cmdcancel"), this};
+    Frame FrameAdvance{QStringLiteral("FrameAdvance"), this};
+    Frame Framepw{QStringLiteral("Framepw"), this};
+
+    // --- Users, passwords, groups, rights and shortcut keys -----------------------------------
+    // The account frame (FrameAccounts), the rights frame and the shortcut keys frame; the
+    // account frame works on the year chosen in the company frame.
+    SecuritySetup securitySetup;
+
+    // --- Open company: information panel, main menu, dashboard, tasks ------------------------
+    // 0 "Current Period", 1 "Current Date", 2 "Date of Last Entry", 3 "Server", 4 "User".
+    std::array<Label, 5> lblInfo{Label{QStringLiteral("Current Period")}, Label{QStringLiteral("Current Date")},
+                                 Label{QStringLiteral("Date of Last Entry")}, Label{QStringLiteral("Server")},
+                                 Label{QStringLiteral("User")}};
+    std::array<Label, 5> lblInfoVal;
+    Frame FrameMMenu{QStringLiteral("FrameMMenu"), this};
+    Frame FrameMnuBtn{QStringLiteral("FrameMnuBtn"), this};
+    // The main menu's buttons (cmdMenu), each with its caption and its Tag, the menu id of
+    // its entry. The main menu builds them; until it does, the one button is "E&xit", whose
+    // Tag 0 leaves the company.
+    struct MenuButton {
+        QString Caption;
+        QString Tag;
+    };
+    QList<MenuButton> cmdMenu{{QStringLiteral("E&xit"), QStringLiteral("0")}};
+    std::array<Frame, 5> FrameDBItem{Frame(QStringLiteral("FrameDBItem(0)"), this), Frame(QStringLiteral("FrameDBItem(1)"), this),
+                                     Frame(QStringLiteral("FrameDBItem(2)"), this), Frame(QStringLiteral("FrameDBItem(3)"), this),
+                                     Frame(QStringLiteral("FrameDBItem(4)"), this)};
+    int FrameDashBBorder = 1;  // 0: none
+
+    // The window's own colours and size (twips); the view reports the size.
+    QColor WindowBackColor;
+    QColor WindowForeColor;
+    int Width = 15000;
+    int Height = 9000;
+    bool Maximised = false;
+
+    // The chosen year's catalogue row (FinanceYearRow).
+    std::optional<FinanceYearRecord> FinanceYearRow;
+
+    // --- Seams to windows and services of other areas ----------------------------------------
+    // Builds the main menu for a menu id (0: the top level); true when it was built. Until
+    // the main menu exists the open goes on as if it had been built.
+    std::function<bool(qint32 menuId)> InitMainMenu;
+    // The day's report mail ("DSR" or "SaleSummary" to the recipients): true when sent.
+    // Without it leaving a company offers no mail.
+    std::function<bool(const QString& kind, const QString& recipients)> DailyReportMailer;
+    // Writes one outgoing branch packet; throws DbError or std::runtime_error when it cannot.
+    std::function<void(const QString& packetName, const QString& folder, qint32 intrLink, const QString& kind)>
+        ExportVouchToMDB;
+    // Unsent vouchers of a source company database named by a voucher type's key, from a date.
+    std::function<int(const QString& keyCode, const QDateTime& from)> CountUnsyncedVouch;
+    // Takes in one branch packet file; false when it refused it (after its own message).
+    std::function<bool(const QString& path)> MDB_ImportData;
+    // Ends the program at once; by default through the main window.
+    std::function<void()> EndProgram;
+    // The running program's file, which an update replaces.
+    QString ProgramFile;
+    // Set when the program was told to end (tests read it).
+    bool ProgramEnding = false;
+
+    // --- CompanyWindow -----------------------------------------------------------------------
+    Frame& FrameMenu() override { return m_frameMenu; }
+    Frame& FrameSelAcct() override { return m_frameSelAcct; }
+    Frame& FrameDashB() override { return m_frameDashB; }
+    Frame& FrameTask() override { return m_frameTask; }
+    Frame& FrameInfo() override { return m_frameInfo; }
+    int WindowWidth() const override { return Width; }
+    int WindowHeight() const override { return Height; }
+    QColor BackColor() const override { return WindowBackColor; }
+    void FramesChanged() override { emit changed(); }
+    bool TimerBackupEnabled() const override { return m_timerBackup; }
+    void SetTimerBackupEnabled(bool enabled) override { m_timerBackup = enabled; }
+    QString TimerBackupTag() const override { return m_timerBackupTag; }
+    void SetTimerBackupTag(const QString& tag) override { m_timerBackupTag = tag; }
+    void Dashboard_Refresh() override {}
+    bool ImgRefreshVisible() const override;
+    void ImgRefresh_Click() override {}
+    bool WebDownload(QString& folder, QString& name, QString& extension) override;
+
+    // --- CommandTarget -----------------------------------------------------------------------
+    bool runCommand(const QString& initName, const QVariantList& args) override;
+    QVariant controlValue(const QString& control, const QString& property) const override;
+    bool setControlValue(const QString& control, const QString& property, const QVariant& value) override;
+
+    // --- The window (frmcname.cpp) -------------------------------------------------------------
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
+    void Form_KeyDown(int keyCode, int shift) { PressKey(keyCode, shift); }
+    // The company selection: the frame shows, the lists are filled from the catalogue.
+    void InitSelectCompany();
+    void SetCompanyButtons();
+    // Takes the colour scheme and the dashboard and task panel the company load prepared.
+    void TakeCompanyWindowData();
+    // What the company load prepared for the window (task tiles, scheme), for the view.
+    const CompanyWindowData& CompanyWindowInfo() const;
+
+    // --- Company and year lists (frmcname_list.cpp) --------------------------------------------
+    void FillCompanyList(bool attached, const QString& companyName);
+    void cmbcname_Click();
+    void poplstfyear();
+    void cmbcname_KeyDown(int keyCode, int shift);
+    void lstfyear_KeyDown(int keyCode, int shift);
+    void button_KeyDown(int keyCode, int shift) { PressKey(keyCode, shift); }
+    void cmdexitacct_Click();
+    void PlaceFrames();
+    void CmdSecuritySetup_Click();
+
+    // --- Connection (frmcname_connect.cpp) ----------------------------------------------------
+    void lstfyear_Click();
+    bool getFYear();
+
+    // --- Opening (frmcname_open.cpp, frmcname_folders.cpp) ------------------------------------
+    void cmdOkAcct_Click();
+    void SetWorkingDates();
+    void SetCompanyFolders();
+    void LookForBranchData();
+    // The program file of a newer version from the company's share or the download service;
+    // replaces the running program only after checking the file against the checksum the
+    // company names. True when the program was replaced (and is ending).
+    bool UpdateProgram();
+
+    // --- Information panel (frmcname_info.cpp) ------------------------------------------------
+    void CInfo_Refresh();
+
+    // --- Scratch file (frmcname_scratch.cpp) --------------------------------------------------
+    bool OpenSessionFile();
+    // Removes this session's scratch file and the leftovers no running session holds; false
+    // when this session's own file could not be removed (its reason shown).
+    bool RemoveScratchFiles();
+
+    // --- Leaving (frmcname_leave.cpp) ---------------------------------------------------------
+    void ExitCompany();
+    bool IsCompanyOpen() const { return m_companyOpen; }
+    // The main menu's last button, "E&xit": asks, then leaves the company.
+    void cmdMenuExit_Click();
+
+    // --- Main menu buttons (frmcname_list.cpp) ------------------------------------------------
+    void cmdMenu_Click(int index);
+    void cmdMenu_GotFocus(int index);
+    // F3 opens the shortcut keys frame for the button's entry; Escape closes that frame, or
+    // presses the last button.
+    void cmdMenu_KeyDown(int index, int keyCode, int shift);
+
+    // --- Keys (frmcname_keys.cpp) -------------------------------------------------------------
+    void PressKey(int keyCode, int shift);
+
+    // --- Restore (frmcname_restore.cpp) -------------------------------------------------------
+    // True when the company database was replaced.
+    bool AutoRestore();
+    void ManualRestore();
+
+    // --- "New Company" (frmcname_create.cpp) --------------------------------------------------
+    void cmdAdd_Click();
+    void cmdok_Click();
+    void cmdcancel_Click();
+
+signals:
+    // Anything the view shows may have changed.
+    void changed();
+
+private:
+    friend struct frmcnameTestAccess;
+
+    Frame m_frameMenu{QStringLiteral("FrameMenu"), this};
+    Frame m_frameSelAcct{QStringLiteral("FrameSelAcct"), this};
+    Frame m_frameDashB{QStringLiteral("FrameDashB"), this};
+    Frame m_frameTask{QStringLiteral("FrameTask"), this};
+    Frame m_frameInfo{QStringLiteral("FrameInfo"), this};
+    bool m_timerBackup = false;
+    QString m_timerBackupTag;
+
+    App& m_app;
+    QString m_programFolder;
+    bool m_companyOpen = false;
+    std::unique_ptr<QLockFile> m_scratchLock;
+
+    // The open steps (frmcname_open.cpp).
+    bool openCompany();
+    // The password box holds the company's password or its user password; an empty box
+    // opens only a company that has none.
+    bool checkCompanyPassword();
+    int catalogueUserGroup() const;
+    void applySchemaVersion();
+    void showDashboardItems();
+    void endProgram();
+
+    // Connection (frmcname_connect.cpp).
+    std::optional<FinanceYearRecord> readFinanceYear(qint32 cCode) const;
+    bool connectCompanyServer(const FinanceYearRecord& row, bool tellFailure);
+    bool companyDatabaseExists(const FinanceYearRecord& row) const;
+    bool selectCompanyDatabase(const FinanceYearRecord& row);
+    QString companyServerName(const FinanceYearRecord& row) const;
+
+    // Keys (frmcname_keys.cpp).
+    void askFreezeDate();
+    void askSmsKey();
+    void showDatabaseUtility();
+
+    // Leaving (frmcname_leave.cpp).
+    void offerDailyReport(const Db& own);
+
+    // Restore (frmcname_restore.cpp).
+    bool restoreInto(const QString& dbName, const QString& backupPath);
+
+    // Program file download (frmcname_download.cpp).
+    enum class Download { Installed, NotOnService, Stopped, Unverified, Failed };
+    Download download(const QString& folder, const QString& name, const QString& extension,
+                      const QString& expectedSha256);
+    QString programChecksum() const;
+
+    // Scratch file (frmcname_scratch.cpp).
+    void removeLeftoverScratchFiles(bool lockFilesToo);
+
+    // Program end (frmcname.cpp).
+    void releaseHCCompany();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/Db.h"
+#include "shell/MDI.h"

@@ -1,0 +1,3 @@
+#include "masters/Fine.h"
+
+#include "vouchers/Voucher.h"

@@ -1,0 +1,4 @@
+#include "shell/MDI.h"
+
+#include "masters/Fine.h"
+#include "tst_x.moc"
