@@ -40,6 +40,10 @@ QString nextConnectionName()
 
 // Values as each driver should see them. Money goes to PostgreSQL as exact text; SQLite
 // keeps NUMERIC as integer or real, so it gets one of those. Flags are 0 and 1 on both.
+// Dates and date-times are the operator's calendar and clock, not instants: they go as ISO
+// text on both engines, so no zone is ever applied. (Qt hands a QDateTime to PostgreSQL as a
+// UTC timestamp with time zone, which the server turns back into the TIMESTAMP column's clock
+// in its own zone: 1 April midnight in India became 31 March 18:30 on a server kept on UTC.)
 QVariant driverValue(const QVariant& v, DbKind kind)
 {
     if (!v.isValid())
@@ -52,19 +56,18 @@ QVariant driverValue(const QVariant& v, DbKind kind)
             return QVariant(qlonglong(c.raw() / Currency::kScale));
         return QVariant(c.toDecimal().toDouble());
     }
+    const QVariant nullText{QMetaType::fromType<QString>()};
     switch (v.metaType().id()) {
     case QMetaType::Bool:
         return QVariant(v.toBool() ? 1 : 0);
-    case QMetaType::QDate:
-        if (kind == DbKind::SQLite)
-            return v.isNull() ? QVariant(QMetaType::fromType<QString>())
-                              : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
-        return v;
-    case QMetaType::QDateTime:
-        if (kind == DbKind::SQLite)
-            return v.isNull() ? QVariant(QMetaType::fromType<QString>())
-                              : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        return v;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : nullText;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : nullText;
+    }
     default:
         return v;
     }

@@ -18,6 +18,8 @@ class Currency;
 
 // A forward-only result of a SELECT. Values come back as the engine gives them; money
 // columns are read with `currency`, which never passes through a double on PostgreSQL.
+// Dates and date-times come back with the calendar and clock they were written with: SQLite
+// gives the text, PostgreSQL's driver reads a TIMESTAMP as a local clock without any zone.
 class DbQuery final {
 public:
     explicit DbQuery(QSqlQuery query) : m_query(std::move(query)) {}

@@ -3,6 +3,39 @@
 #include "support/TestMain.h"
 
 #include <QDate>
+#include <QDateTime>
+
+#include <ctime>
+
+namespace {
+
+// Runs the client in another zone while it lives. Qt and the C library read TZ again after
+// tzset(), and a connection opened meanwhile starts its session in that zone.
+class ClientTimeZone final {
+public:
+    explicit ClientTimeZone(const QByteArray& zone)
+        : m_wasSet(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ClientTimeZone()
+    {
+        if (m_wasSet)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ClientTimeZone(const ClientTimeZone&) = delete;
+    ClientTimeZone& operator=(const ClientTimeZone&) = delete;
+
+private:
+    bool m_wasSet;
+    QByteArray m_previous;
+};
+
+} // namespace
 
 // Runs on SQLite and, in its second CTest entry, on PostgreSQL.
 class TestDb : public QObject {
@@ -15,6 +48,8 @@ private slots:
     void valuesAreBoundNeverSpliced();
     void moneyRoundTripsExactly();
     void datesAndFlagsRoundTrip();
+    void datesAndTimesKeepCalendarAndClockInAnyZone_data();
+    void datesAndTimesKeepCalendarAndClockInAnyZone();
     void textComparesWithoutCase();
     void transactionRollsBackUnlessCommitted();
     void nestedTransactionIsASavepoint();
@@ -86,6 +121,60 @@ void TestDb::datesAndFlagsRoundTrip()
     // Dates compare as dates in SQL on both engines.
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Since BETWEEN ? AND ?"),
                          {QDate(2024, 3, 31), QDate(2024, 4, 2)}).toInt(), 1);
+}
+
+void TestDb::datesAndTimesKeepCalendarAndClockInAnyZone_data()
+{
+    QTest::addColumn<QByteArray>("clientZone");
+    QTest::addColumn<QString>("sessionZone");  // PostgreSQL only; empty: as the connection opened
+    QTest::newRow("client in India") << QByteArray("Asia/Kolkata") << QString();
+    QTest::newRow("client west of UTC") << QByteArray("America/New_York") << QString();
+    QTest::newRow("client a day ahead of UTC") << QByteArray("Pacific/Kiritimati") << QString();
+    QTest::newRow("client in India, session left on UTC") << QByteArray("Asia/Kolkata") << QStringLiteral("UTC");
+    QTest::newRow("client in India, session in another zone")
+        << QByteArray("Asia/Kolkata") << QStringLiteral("America/Los_Angeles");
+}
+
+// A voucher dated 1 April must stay in the year it was entered in, whatever zone the client
+// and the server keep: dates and date-times are calendar values, never instants.
+void TestDb::datesAndTimesKeepCalendarAndClockInAnyZone()
+{
+    QFETCH(QByteArray, clientZone);
+    QFETCH(QString, sessionZone);
+    const ClientTimeZone zone(clientZone);
+    Db con = m_test->openAnother();
+    if (!sessionZone.isEmpty() && con.kind() == DbKind::PostgreSQL)
+        con.exec(QStringLiteral("SELECT set_config('TimeZone', ?, false)"), {sessionZone});
+    const SqlDialect& d = con.dialect();
+    con.exec(QStringLiteral("CREATE TABLE Moments (N INTEGER, Day %1, At %2)").arg(d.dateType(), d.dateTimeType()));
+
+    const QList<std::pair<QDate, QDateTime>> written = {
+        {QDate(2024, 4, 1), QDate(2024, 4, 1).startOfDay()},                   // midnight opening the year
+        {QDate(2024, 3, 31), QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))},  // the last second before it
+        {QDate(2024, 4, 1), QDateTime(QDate(2024, 4, 1), QTime(0, 30))},        // within any offset of midnight
+        {QDate(2025, 3, 31), QDateTime(QDate(2025, 3, 31), QTime(23, 30))},
+    };
+    for (qsizetype i = 0; i < written.size(); ++i)
+        con.exec(QStringLiteral("INSERT INTO Moments (N, Day, At) VALUES (?, ?, ?)"),
+                 {int(i), written[i].first, written[i].second});
+
+    DbQuery q = con.query(QStringLiteral("SELECT N, Day, At, %1 FROM Moments ORDER BY N").arg(d.castToText(QStringLiteral("At"))));
+    for (const auto& [day, at] : written) {
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toDate(), day);
+        const QDateTime read = q.value(2).toDateTime();
+        QCOMPARE(read.date(), at.date());
+        QCOMPARE(read.time(), at.time());
+        // What the column holds, whatever the driver makes of it on the way back.
+        QCOMPARE(q.text(3), at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    QVERIFY(!q.next());
+
+    // Bound limits select the rows of the financial year, and only those.
+    QCOMPARE(con.scalar(QStringLiteral("SELECT COUNT(*) FROM Moments WHERE At >= ? AND At < ?"),
+                        {QDate(2024, 4, 1).startOfDay(), QDate(2025, 4, 1).startOfDay()}).toInt(), 3);
+    QCOMPARE(con.scalar(QStringLiteral("SELECT COUNT(*) FROM Moments WHERE Day BETWEEN ? AND ?"),
+                        {QDate(2024, 4, 1), QDate(2025, 3, 31)}).toInt(), 3);
 }
 
 void TestDb::textComparesWithoutCase()
