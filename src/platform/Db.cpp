@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
+#include <QTimeZone>
 
 struct Db::State {
     QString connectionName;
@@ -73,6 +74,22 @@ QVariant driverValue(const QVariant& v, DbKind kind)
     }
 }
 
+// CURRENT_DATE, LOCALTIMESTAMP and the column defaults and triggers built on them follow the
+// session's zone, which is the server's unless told otherwise. The operator's today is the
+// client's, as SQLite's 'localtime' has it.
+void followClientTimeZone(const Db& db)
+{
+    const QString setZone = QStringLiteral("SELECT set_config('TimeZone', ?, false)");
+    try {
+        db.exec(setZone, {QString::fromUtf8(QTimeZone::systemTimeZoneId())});
+        return;
+    } catch (const DbError&) {
+        // A zone name the server does not know: the client's present offset is the nearest.
+    }
+    const double hoursEast = QDateTime::currentDateTime().offsetFromUtc() / 3600.0;
+    db.exec(setZone, {QString::number(hoursEast)});
+}
+
 } // namespace
 
 Currency DbQuery::currency(int column) const
@@ -122,6 +139,7 @@ Db Db::open(const DbConnectionParams& params)
         result.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     } else {
         result.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+        followClientTimeZone(result);
         // "does not exist, skipping" and the like are the expected outcome of the program's
         // guarded statements, not news for the operator's console.
         result.exec(QStringLiteral("SET client_min_messages = WARNING"));

@@ -50,6 +50,8 @@ private slots:
     void datesAndFlagsRoundTrip();
     void datesAndTimesKeepCalendarAndClockInAnyZone_data();
     void datesAndTimesKeepCalendarAndClockInAnyZone();
+    void todayIsTheClientsToday_data();
+    void todayIsTheClientsToday();
     void textComparesWithoutCase();
     void transactionRollsBackUnlessCommitted();
     void nestedTransactionIsASavepoint();
@@ -175,6 +177,35 @@ void TestDb::datesAndTimesKeepCalendarAndClockInAnyZone()
                         {QDate(2024, 4, 1).startOfDay(), QDate(2025, 4, 1).startOfDay()}).toInt(), 3);
     QCOMPARE(con.scalar(QStringLiteral("SELECT COUNT(*) FROM Moments WHERE Day BETWEEN ? AND ?"),
                         {QDate(2024, 4, 1), QDate(2025, 3, 31)}).toInt(), 3);
+}
+
+void TestDb::todayIsTheClientsToday_data()
+{
+    QTest::addColumn<QByteArray>("clientZone");
+    QTest::newRow("India") << QByteArray("Asia/Kolkata");
+    QTest::newRow("a day ahead of UTC") << QByteArray("Pacific/Kiritimati");
+    QTest::newRow("a day behind it") << QByteArray("Pacific/Pago_Pago");
+    // The C library takes a zone file's path; the server knows zones only by name.
+    QTest::newRow("a zone the server cannot name") << QByteArray("/usr/share/zoneinfo/Asia/Kolkata");
+}
+
+// Column defaults and the EditDate triggers take the engine's today and now; on both engines
+// they are the operator's, not the server's.
+void TestDb::todayIsTheClientsToday()
+{
+    QFETCH(QByteArray, clientZone);
+    const ClientTimeZone zone(clientZone);
+    Db con = m_test->openAnother();
+    const SqlDialect& d = con.dialect();
+    const QDateTime before = QDateTime::currentDateTime();
+    DbQuery q = con.query(QStringLiteral("SELECT %1, %2").arg(d.currentDate(), d.currentDateTime()));
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(q.next());
+    const QDate today = q.value(0).toDate();
+    QVERIFY2(today == before.date() || today == after.date(), qPrintable(q.text(0)));
+    // Whole seconds, rounded on PostgreSQL.
+    const QDateTime now = q.value(1).toDateTime();
+    QVERIFY2(now >= before.addSecs(-1) && now <= after.addSecs(1), qPrintable(q.text(1)));
 }
 
 void TestDb::textComparesWithoutCase()
