@@ -27,8 +27,10 @@ trap stop_cluster EXIT INT TERM
 
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >/dev/null
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
-  -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200" start >/dev/null
+  -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200 -c timezone=UTC" start >/dev/null
 
 export VELTO_TEST_PG="host=$pgdir port=$port user=postgres dbname=postgres"
+# The tests run in India while the server keeps UTC, so a value that picks up a zone on its way
+# to or from the server shows, whatever zone this machine is in.
 cd build
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+TZ=Asia/Kolkata ctest --output-on-failure --parallel "$(nproc)" "$@"
