@@ -6,8 +6,11 @@ namespace Modulemetro {
 
 namespace {
 
-// Dates the database can hold; a typed year beyond them is brought to the last one.
+// Dates the database can hold. A date past them, whether typed so or rolled there, is the
+// last one: capping only the year would keep a month that then lands before dates typed
+// earlier in the calendar.
 constexpr int kLastYear = 9999;
+const QDate kLastDate(kLastYear, 12, 31);
 
 // The first of the month plus (day - 1) days, a month above 12 running on into the next
 // years, so that days and months beyond their range roll over.
@@ -15,10 +18,10 @@ QDate buildDate(int year, int month, int day)
 {
     year += (month - 1) / 12;
     month = (month - 1) % 12 + 1;
-    year = std::min(year, kLastYear);
-    const QDate first(year, month, 1);
-    const QDate built = first.addDays(day - 1);
-    return built.year() > kLastYear ? QDate(kLastYear, 12, 31) : built;
+    if (year > kLastYear)
+        return kLastDate;
+    const QDate built = QDate(year, month, 1).addDays(day - 1);
+    return built.year() > kLastYear ? kLastDate : built;
 }
 
 // The number read from one character, or from it and the next.
