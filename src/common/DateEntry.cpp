@@ -1,6 +1,8 @@
 #include "common/DateEntry.h"
 
-#include "common/NumberFormat.h"
+#include "platform/DecimalDigits.h"
+
+#include <limits>
 
 namespace Modulemetro {
 
@@ -24,10 +26,12 @@ QDate buildDate(int year, int month, int day)
     return built.year() > kLastYear ? kLastDate : built;
 }
 
-// The number read from one character, or from it and the next.
-int readGroup(const QString& text, qsizetype pos)
+// The number read from `length` characters at `pos` (to the end for -1). A number too large
+// for the reader to hold is past any year, not 0.
+double readNumber(const QString& text, qsizetype pos, qsizetype length = -1)
 {
-    return int(ReadNumber(QStringView(text).mid(pos, 2)).toDouble());
+    const auto number = DecimalDigits::readLeading(QStringView(text).mid(pos, length));
+    return number ? number->toDouble() : std::numeric_limits<double>::infinity();
 }
 
 } // namespace
@@ -44,13 +48,13 @@ QDate ParseDateEntry(const QString& text, const QDate& reference, bool keepInYea
         if (c < u'1' || c > u'9')
             continue;
         if (day == 0) {
-            day = readGroup(text, pos);
+            day = int(readNumber(text, pos, 2));
             ++pos;  // past the second character too, whatever it is
         } else if (month == 0) {
-            month = readGroup(text, pos);
+            month = int(readNumber(text, pos, 2));
             ++pos;
         } else {
-            const double y = ReadNumber(QStringView(text).mid(pos)).toDouble();
+            const double y = readNumber(text, pos);
             year = y > kLastYear ? kLastYear + 1 : int(y);
             break;
         }

@@ -13,6 +13,12 @@ namespace {
     throw std::invalid_argument("Invalid use of Null");
 }
 
+// A number too large to hold is an error for the caller, never a zero that would pass for it.
+[[noreturn]] void overflow()
+{
+    throw std::invalid_argument("Overflow");
+}
+
 // The exact decimal of a value that is already a number; nullopt for text and NULL.
 std::optional<DecimalDigits> numericValue(const QVariant& value)
 {
@@ -121,7 +127,10 @@ bool aboveNineNineNine(const DecimalDigits& v)
 
 DecimalDigits ReadNumber(QStringView text)
 {
-    return DecimalDigits::readLeading(text);
+    const auto number = DecimalDigits::readLeading(text);
+    if (!number)
+        overflow();
+    return *number;
 }
 
 double Val(QStringView text)

@@ -13,7 +13,8 @@ namespace Modulemetro {
 
 // The one rule for reading a number from text (DecimalDigits::readLeading): blanks, tabs
 // and line feeds anywhere are ignored; the longest leading number is read; the rest is
-// ignored; no number at the start reads as 0. Exact.
+// ignored; no number at the start reads as 0. Exact. A number too large to hold throws
+// std::invalid_argument ("Overflow").
 DecimalDigits ReadNumber(QStringView text);
 double Val(QStringView text);
 

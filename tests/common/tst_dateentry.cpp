@@ -86,6 +86,7 @@ void TestDateEntry::lastYearIsCappedAsAWholeDate_data()
     QTest::newRow("month 99 of the last year") << "1/99/9999" << june << QDate(9999, 12, 31);
     QTest::newRow("day past the last year") << "32/12/9999" << june << QDate(9999, 12, 31);
     QTest::newRow("year past the last") << "1/1/10000" << june << QDate(9999, 12, 31);
+    QTest::newRow("year beyond any number") << "1/1/1e500" << june << QDate(9999, 12, 31);
     QTest::newRow("month rolls past the reference year") << "1/13" << QDate(9999, 6, 15) << QDate(9999, 12, 31);
 }
 

@@ -39,6 +39,12 @@ void TestNumberFormat::readsTheLeadingNumber_data()
     QTest::newRow("point first") << ".5" << 0.5;
     QTest::newRow("sign only") << "-" << 0.0;
     QTest::newRow("plus sign") << "+7" << 7.0;
+    // The size of the value counts, not the exponent as written.
+    QTest::newRow("leading zeros, exponent above 400")
+        << QStringLiteral("0.%1%2").arg(QString(100, u'0'), QStringLiteral("1e401")) << 1e300;
+    QTest::newRow("trailing zeros, exponent below -400")
+        << QStringLiteral("1%1e-401").arg(QString(500, u'0')) << 1e99;
+    QTest::newRow("below any double") << "1e-500" << 0.0;
 }
 
 void TestNumberFormat::readsTheLeadingNumber()
