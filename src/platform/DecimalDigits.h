@@ -24,7 +24,9 @@ public:
     static std::optional<DecimalDigits> readLeading(QStringView text);
 
     // The double written with the given number of significant digits (15 by default, the
-    // precision in which the program has always shown doubles), trailing zeros dropped.
+    // precision in which the program has always shown doubles), trailing zeros dropped. An
+    // infinity or NaN has no digits and gives zero: callers for whom that zero would be
+    // taken for a real value check std::isfinite first.
     static DecimalDigits fromDouble(double value, int significantDigits = 15);
 
     static DecimalDigits fromScaled(qint64 scaled, int decimals);
