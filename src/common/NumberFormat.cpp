@@ -224,9 +224,9 @@ QString FormatRound(const QVariant& value, int decimals)
     return fixed(v, decimals, Grouping::None);
 }
 
-qint16 CountOccurrences(const QString& text, QChar search)
+qsizetype CountOccurrences(const QString& text, QChar search)
 {
-    return qint16(text.count(search));
+    return text.count(search);
 }
 
 } // namespace Modulemetro

@@ -44,6 +44,7 @@ QString FormatAmt(const QVariant& value, int decimals, bool group, bool lakhForm
 // from 3 on: exactly that many decimals (12.000). Fails as FormatAmt does.
 QString FormatRound(const QVariant& value, int decimals);
 
-qint16 CountOccurrences(const QString& text, QChar search);
+// Counted in full: a count that wrapped would split a long list at the wrong place.
+qsizetype CountOccurrences(const QString& text, QChar search);
 
 } // namespace Modulemetro

@@ -221,6 +221,8 @@ void TestNumberFormat::countOccurrences()
     QCOMPARE(CountOccurrences(QStringLiteral("a,b,c"), u','), qint16(2));
     QCOMPARE(CountOccurrences(QString(), u','), qint16(0));
     QCOMPARE(CountOccurrences(QStringLiteral("Ctrl+Shift+F"), u'+'), qint16(2));
+    // A long comma list is counted in full, not wrapped past a 16-bit count.
+    QCOMPARE(CountOccurrences(QString(100000, u','), u','), 100000);
 }
 
 VELTO_TEST_MAIN(TestNumberFormat)
