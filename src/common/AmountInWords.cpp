@@ -4,6 +4,7 @@
 #include "platform/DecimalDigits.h"
 
 #include <array>
+#include <cmath>
 
 namespace Modulemetro {
 
@@ -30,13 +31,17 @@ QString NumWords(int n)
     return words;
 }
 
-QString AmtInWords(const DecimalDigits& amount)
+QString AmtInWords(double amount)
 {
-    if (amount.isZero())
+    // An infinity is past 100 crore and NaN is no amount: neither has words, and neither
+    // may be printed as "Zero Only" on a cheque.
+    if (!std::isfinite(amount))
+        return QString();
+    // The amount as the program writes a number: at most fifteen significant digits.
+    const DecimalDigits shown = DecimalDigits::fromDouble(amount);
+    if (shown.isZero())
         return QStringLiteral("Zero Only");
 
-    // The amount as the program writes a number: at most fifteen significant digits.
-    const DecimalDigits shown = DecimalDigits::fromDouble(amount.toDouble());
     const QString whole = shown.integerDigits();
     QString tail = QStringLiteral("Only");
     const QString fraction = shown.fractionDigits();
@@ -85,9 +90,9 @@ QString AmtInWords(const DecimalDigits& amount)
     return result;
 }
 
-QString AmtInWords(double amount)
+QString AmtInWords(const DecimalDigits& amount)
 {
-    return AmtInWords(DecimalDigits::fromDouble(amount));
+    return AmtInWords(amount.toDouble());
 }
 
 QString AmtInWords(const Currency& amount)

@@ -1,13 +1,18 @@
 #include "common/DateEntry.h"
 
-#include "common/NumberFormat.h"
+#include "platform/DecimalDigits.h"
+
+#include <limits>
 
 namespace Modulemetro {
 
 namespace {
 
-// Dates the database can hold; a typed year beyond them is brought to the last one.
+// Dates the database can hold. A date past them, whether typed so or rolled there, is the
+// last one: capping only the year would keep a month that then lands before dates typed
+// earlier in the calendar.
 constexpr int kLastYear = 9999;
+const QDate kLastDate(kLastYear, 12, 31);
 
 // The first of the month plus (day - 1) days, a month above 12 running on into the next
 // years, so that days and months beyond their range roll over.
@@ -15,16 +20,18 @@ QDate buildDate(int year, int month, int day)
 {
     year += (month - 1) / 12;
     month = (month - 1) % 12 + 1;
-    year = std::min(year, kLastYear);
-    const QDate first(year, month, 1);
-    const QDate built = first.addDays(day - 1);
-    return built.year() > kLastYear ? QDate(kLastYear, 12, 31) : built;
+    if (year > kLastYear)
+        return kLastDate;
+    const QDate built = QDate(year, month, 1).addDays(day - 1);
+    return built.year() > kLastYear ? kLastDate : built;
 }
 
-// The number read from one character, or from it and the next.
-int readGroup(const QString& text, qsizetype pos)
+// The number read from `length` characters at `pos` (to the end for -1). A number too large
+// for the reader to hold is past any year, not 0.
+double readNumber(const QString& text, qsizetype pos, qsizetype length = -1)
 {
-    return int(ReadNumber(QStringView(text).mid(pos, 2)).toDouble());
+    const auto number = DecimalDigits::readLeading(QStringView(text).mid(pos, length));
+    return number ? number->toDouble() : std::numeric_limits<double>::infinity();
 }
 
 } // namespace
@@ -41,13 +48,13 @@ QDate ParseDateEntry(const QString& text, const QDate& reference, bool keepInYea
         if (c < u'1' || c > u'9')
             continue;
         if (day == 0) {
-            day = readGroup(text, pos);
+            day = int(readNumber(text, pos, 2));
             ++pos;  // past the second character too, whatever it is
         } else if (month == 0) {
-            month = readGroup(text, pos);
+            month = int(readNumber(text, pos, 2));
             ++pos;
         } else {
-            const double y = ReadNumber(QStringView(text).mid(pos)).toDouble();
+            const double y = readNumber(text, pos);
             year = y > kLastYear ? kLastYear + 1 : int(y);
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Modulemetro {
@@ -13,6 +14,39 @@ namespace {
     throw std::invalid_argument("Invalid use of Null");
 }
 
+// Infinities, NaN and numbers too large for a double are no amount at all: an error for the
+// caller, never a zero that would pass for one.
+[[noreturn]] void overflow()
+{
+    throw std::invalid_argument("Overflow");
+}
+
+double finite(double value)
+{
+    if (!std::isfinite(value))
+        overflow();
+    return value;
+}
+
+// A double as the program writes it, to fifteen significant digits.
+DecimalDigits fromFiniteDouble(double value)
+{
+    return DecimalDigits::fromDouble(finite(value));
+}
+
+// The number a text stands for goes on as a double, the way the same number typed in a box
+// or kept in a variable would: both show the same digits.
+DecimalDigits asDouble(const DecimalDigits& exact)
+{
+    return fromFiniteDouble(exact.toDouble());
+}
+
+bool isFloatingPoint(const QVariant& value)
+{
+    const int type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Float;
+}
+
 // The exact decimal of a value that is already a number; nullopt for text and NULL.
 std::optional<DecimalDigits> numericValue(const QVariant& value)
 {
@@ -21,7 +55,7 @@ std::optional<DecimalDigits> numericValue(const QVariant& value)
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return DecimalDigits::fromDouble(value.toDouble());
+        return fromFiniteDouble(value.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
@@ -50,7 +84,7 @@ DecimalDigits strictNumber(const QVariant& value)
         return *n;
     QString text = value.toString().trimmed();
     if (auto n = DecimalDigits::parse(text))
-        return *n;
+        return asDouble(*n);
     throw std::invalid_argument("Type mismatch");
 }
 
@@ -121,12 +155,15 @@ bool aboveNineNineNine(const DecimalDigits& v)
 
 DecimalDigits ReadNumber(QStringView text)
 {
-    return DecimalDigits::readLeading(text);
+    const auto number = DecimalDigits::readLeading(text);
+    if (!number)
+        overflow();
+    return *number;
 }
 
 double Val(QStringView text)
 {
-    return ReadNumber(text).toDouble();
+    return finite(ReadNumber(text).toDouble());
 }
 
 DecimalDigits ValNoCommaDecimal(const QVariant& value)
@@ -142,7 +179,7 @@ DecimalDigits ValNoCommaDecimal(const QVariant& value)
 
 double ValNoComma(const QVariant& value)
 {
-    return ValNoCommaDecimal(value).toDouble();
+    return finite(ValNoCommaDecimal(value).toDouble());
 }
 
 Currency ValNoCommaAmt(const QVariant& value)
@@ -152,11 +189,17 @@ Currency ValNoCommaAmt(const QVariant& value)
 
 QString FormatNoComma(QVariant& value, int decimals)
 {
+    // NULL has no text, and the text of an infinity or NaN would read back as 0: both fail
+    // here and leave the caller's value as it was.
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (isFloatingPoint(value) && !std::isfinite(value.toDouble()))
+        return QString();
     try {
         QString text = value.toString();
         text.remove(u',');
         value = text;
-        return fixed(ReadNumber(text), decimals, Grouping::None);
+        return fixed(asDouble(ReadNumber(text)), decimals, Grouping::None);
     } catch (...) {
         return QString();
     }
@@ -181,9 +224,9 @@ QString FormatRound(const QVariant& value, int decimals)
     return fixed(v, decimals, Grouping::None);
 }
 
-qint16 CountOccurrences(const QString& text, QChar search)
+qsizetype CountOccurrences(const QString& text, QChar search)
 {
-    return qint16(text.count(search));
+    return text.count(search);
 }
 
 } // namespace Modulemetro

@@ -105,7 +105,10 @@ enum OptionId {
 // A number outside a byte's range reads as none, like a text that does not begin with one.
 int smallNumber(QStringView text)
 {
-    const double v = std::nearbyint(DecimalDigits::readLeading(text).toDouble());
+    const auto number = DecimalDigits::readLeading(text);
+    if (!number)
+        return 0;
+    const double v = std::nearbyint(number->toDouble());
     return v >= 0 && v <= 255 ? static_cast<int>(v) : 0;
 }
 

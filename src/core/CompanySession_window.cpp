@@ -17,7 +17,8 @@ bool listsUser(const QString& users, qint32 userId)
 {
     const QStringList ids = users.split(u',');
     return std::any_of(ids.begin(), ids.end(), [userId](const QString& id) {
-        return !id.trimmed().isEmpty() && DecimalDigits::readLeading(id).toDouble() == userId;
+        const auto number = DecimalDigits::readLeading(id);
+        return !id.trimmed().isEmpty() && number && number->toDouble() == userId;
     });
 }
 

@@ -13,7 +13,10 @@ namespace {
 // as no code, as a piece that is no number does.
 qint16 codeAtStart(QStringView text)
 {
-    const double v = std::nearbyint(DecimalDigits::readLeading(text).toDouble());
+    const auto number = DecimalDigits::readLeading(text);
+    if (!number)
+        return 0;
+    const double v = std::nearbyint(number->toDouble());
     if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
         return 0;
     return static_cast<qint16>(v);

@@ -6,9 +6,13 @@
 
 namespace {
 
-// Exponents far beyond what a double can hold are refused rather than expanded into
-// thousands of digits.
-constexpr int kMaxExponent = 400;
+// A value is held digit by digit, so its size is bounded rather than expanded into thousands
+// of digits: from 10^401 on (far past any double or amount) a number is refused, and below
+// 10^-400 it is zero. What counts is the value, not the exponent as written, so leading or
+// trailing zeros may carry any exponent that brings the value back in range.
+constexpr qint64 kMaxExponent = 400;
+// Any written exponent beyond this puts the value out of range whatever digits precede it.
+constexpr qint64 kExponentLimit = 1'000'000'000'000'000;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -47,7 +51,7 @@ std::optional<DecimalDigits> DecimalDigits::parse(QStringView text)
     }
     if (intPart.isEmpty() && fracPart.isEmpty())
         return std::nullopt;
-    int exponent = 0;
+    qint64 exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
         ++i;
         bool expNegative = false;
@@ -57,36 +61,42 @@ std::optional<DecimalDigits> DecimalDigits::parse(QStringView text)
         }
         if (i >= n || !isDigit(text[i]))
             return std::nullopt;
-        long long e = 0;
+        qint64 e = 0;
         while (i < n && isDigit(text[i])) {
-            e = std::min<long long>(e * 10 + text[i].digitValue(), 1000000);
+            e = std::min<qint64>(e * 10 + text[i].digitValue(), kExponentLimit);
             ++i;
         }
-        exponent = int(expNegative ? -e : e);
+        exponent = expNegative ? -e : e;
     }
     if (i != n)
         return std::nullopt;
-    if (exponent > kMaxExponent)
-        return std::nullopt;
-    if (exponent < -kMaxExponent)
-        return DecimalDigits();
 
-    // Move the decimal point by the exponent.
+    // From the first significant digit on, with the point `point` places after its start.
     QString all = intPart + fracPart;
-    qsizetype point = intPart.size() + exponent;
-    if (point < 0) {
-        all.prepend(QString(-point, u'0'));
-        point = 0;
-    } else if (point > all.size()) {
-        all.append(QString(point - all.size(), u'0'));
-    }
-    d.m_int = all.left(point);
-    d.m_frac = all.mid(point);
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < all.size() && all[leadingZeros] == u'0')
+        ++leadingZeros;
+    if (leadingZeros == all.size())
+        return DecimalDigits();
+    all.remove(0, leadingZeros);
+    const qint64 point = qint64(intPart.size()) - leadingZeros + exponent;
+    // The value lies between 10^(point - 1) and 10^point.
+    if (point - 1 > kMaxExponent)
+        return std::nullopt;
+    if (point - 1 < -kMaxExponent)
+        return DecimalDigits();
+    if (point < 0)
+        all.prepend(QString(qsizetype(-point), u'0'));
+    else if (point > all.size())
+        all.append(QString(qsizetype(point) - all.size(), u'0'));
+    const qsizetype intDigits = qsizetype(std::max<qint64>(point, 0));
+    d.m_int = all.left(intDigits);
+    d.m_frac = all.mid(intDigits);
     d.normalise();
     return d;
 }
 
-DecimalDigits DecimalDigits::readLeading(QStringView text)
+std::optional<DecimalDigits> DecimalDigits::readLeading(QStringView text)
 {
     QString compact;
     compact.reserve(text.size());
@@ -125,8 +135,8 @@ DecimalDigits DecimalDigits::readLeading(QStringView text)
     QString number = compact.left(end);
     if (number.endsWith(u'.'))
         number.chop(1);
-    // An exponent too large for any number reads as nothing rather than as a huge value.
-    return parse(number).value_or(DecimalDigits());
+    // What was taken is a well-formed number, so only a value too large to hold is refused.
+    return parse(number);
 }
 
 DecimalDigits DecimalDigits::fromDouble(double value, int significantDigits)

@@ -14,15 +14,19 @@ public:
     DecimalDigits() = default;
 
     // Plain decimal text: optional sign, digits, optional "." and digits, optional exponent
-    // (E or D, either case). Nothing else may stand in the text.
+    // (E or D, either case). Nothing else may stand in the text. A value of 10^401 or more
+    // is refused (no double or amount comes near it); one below 10^-400 is zero.
     static std::optional<DecimalDigits> parse(QStringView text);
     // The one rule for reading a number from text: blanks, tabs and line feeds anywhere are
     // ignored; the longest leading number is read (sign, digits, "." and digits, exponent
-    // with E or D); the rest is ignored; no number at the start reads as 0.
-    static DecimalDigits readLeading(QStringView text);
+    // with E or D); the rest is ignored; no number at the start reads as 0. A leading number
+    // too large to hold (10^401 or more) gives nullopt, never a zero that would pass for it.
+    static std::optional<DecimalDigits> readLeading(QStringView text);
 
     // The double written with the given number of significant digits (15 by default, the
-    // precision in which the program has always shown doubles), trailing zeros dropped.
+    // precision in which the program has always shown doubles), trailing zeros dropped. An
+    // infinity or NaN has no digits and gives zero: callers for whom that zero would be
+    // taken for a real value check std::isfinite first.
     static DecimalDigits fromDouble(double value, int significantDigits = 15);
 
     static DecimalDigits fromScaled(qint64 scaled, int decimals);

@@ -1,6 +1,9 @@
 #include "common/AmountInWords.h"
 #include "platform/Currency.h"
+#include "platform/DecimalDigits.h"
 #include "support/TestMain.h"
+
+#include <limits>
 
 using namespace Modulemetro;
 
@@ -43,6 +46,10 @@ void TestAmountInWords::writesIndianWords_data()
     QTest::newRow("zero groups skipped") << 10000005.0 << "One Crore Five Only";
     QTest::newRow("ten thousand") << 10000.0 << "Ten Thousand Only";
     QTest::newRow("negative as its magnitude") << -21.5 << "Twenty One And Paise Fifty Only";
+    // No finite amount, no words: never "Zero Only".
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TestAmountInWords::writesIndianWords()
@@ -56,6 +63,8 @@ void TestAmountInWords::moneyGivesTheSameWords()
 {
     QCOMPARE(AmtInWords(*Currency::parse(u"250000.1")), QStringLiteral("Two Lakh Fifty Thousand And Paise Ten Only"));
     QCOMPARE(AmtInWords(*Currency::parse(u"0.0001")), QStringLiteral("Only"));
+    // An exact number beyond a double has no words either.
+    QCOMPARE(AmtInWords(*DecimalDigits::parse(u"1e309")), QString());
 }
 
 void TestAmountInWords::numWords()

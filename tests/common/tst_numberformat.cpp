@@ -2,7 +2,15 @@
 #include "platform/Currency.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 using namespace Modulemetro;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+} // namespace
 
 class TestNumberFormat : public QObject {
     Q_OBJECT
@@ -11,6 +19,8 @@ private slots:
     void readsTheLeadingNumber_data();
     void readsTheLeadingNumber();
     void nullIsAnErrorForTheCaller();
+    void noFiniteNumberIsAFailureNotZero_data();
+    void noFiniteNumberIsAFailureNotZero();
     void formatAmtGroupsInLakhsOrThousands_data();
     void formatAmtGroupsInLakhsOrThousands();
     void formatAmtTakesMoneyExactly();
@@ -18,6 +28,8 @@ private slots:
     void formatNoCommaReplacesTheCallersValue();
     void formatRound_data();
     void formatRound();
+    void textGoesTheWayOfItsNumber_data();
+    void textGoesTheWayOfItsNumber();
     void countOccurrences();
 };
 
@@ -39,6 +51,12 @@ void TestNumberFormat::readsTheLeadingNumber_data()
     QTest::newRow("point first") << ".5" << 0.5;
     QTest::newRow("sign only") << "-" << 0.0;
     QTest::newRow("plus sign") << "+7" << 7.0;
+    // The size of the value counts, not the exponent as written.
+    QTest::newRow("leading zeros, exponent above 400")
+        << QStringLiteral("0.%1%2").arg(QString(100, u'0'), QStringLiteral("1e401")) << 1e300;
+    QTest::newRow("trailing zeros, exponent below -400")
+        << QStringLiteral("1%1e-401").arg(QString(500, u'0')) << 1e99;
+    QTest::newRow("below any double") << "1e-500" << 0.0;
 }
 
 void TestNumberFormat::readsTheLeadingNumber()
@@ -56,6 +74,33 @@ void TestNumberFormat::nullIsAnErrorForTheCaller()
     // Numbers pass as they are.
     QCOMPARE(ValNoComma(12.5), 12.5);
     QCOMPARE(ValNoCommaAmt(QStringLiteral("1,00,000.12345")).toString(), QStringLiteral("100000.1234"));
+}
+
+// NULL, infinities and numbers too large for a double fail the way each function fails;
+// none of them may come out as a zero that looks like a real amount.
+void TestNumberFormat::noFiniteNumberIsAFailureNotZero_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("NULL") << QVariant();
+    QTest::newRow("infinity") << QVariant(kInfinity);
+    QTest::newRow("minus infinity") << QVariant(-kInfinity);
+    QTest::newRow("NaN") << QVariant(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("text beyond a double") << QVariant(QStringLiteral("1e309"));
+    QTest::newRow("negative text beyond a double") << QVariant(QStringLiteral("-1e309"));
+    QTest::newRow("text beyond any exponent") << QVariant(QStringLiteral("1e500"));
+}
+
+void TestNumberFormat::noFiniteNumberIsAFailureNotZero()
+{
+    QFETCH(QVariant, value);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ValNoComma(value));
+    if (value.typeId() == QMetaType::QString)
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Val(value.toString()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, FormatAmt(value, 2, true, true));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, FormatRound(value, 0));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, FormatRound(value, 3));
+    QVariant formatted = value;
+    QCOMPARE(FormatNoComma(formatted, 2), QString());
 }
 
 void TestNumberFormat::formatAmtGroupsInLakhsOrThousands_data()
@@ -142,11 +187,42 @@ void TestNumberFormat::formatRound()
     QCOMPARE(FormatRound(value, decimals), text);
 }
 
+// Numbers travel as doubles, so a text above fifteen digits shows what the same number
+// shows, not digits a double never held.
+void TestNumberFormat::textGoesTheWayOfItsNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("sixteen digits") << "4896476774754764.8" << 2 << "4896476774754760.00";
+    QTest::newRow("twenty digits") << "12345678901234567890" << 0 << "12345678901234600000.";
+    QTest::newRow("long fraction") << "0.1234567890123456789" << 18 << "0.123456789012346000";
+    QTest::newRow("blanks around") << " 9999999999999999.5 " << 1 << "10000000000000000.0";
+}
+
+void TestNumberFormat::textGoesTheWayOfItsNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, amount);
+    const double number = text.toDouble();
+    QCOMPARE(FormatAmt(text, decimals, false, false), amount);
+    QCOMPARE(FormatAmt(number, decimals, false, false), amount);
+    QCOMPARE(FormatRound(text, decimals), FormatRound(number, decimals));
+    QCOMPARE(FormatRound(text, 3), FormatRound(number, 3));
+    QVariant textValue(text);
+    QVariant numberValue(number);
+    QCOMPARE(FormatNoComma(textValue, decimals), amount);
+    QCOMPARE(FormatNoComma(numberValue, decimals), amount);
+}
+
 void TestNumberFormat::countOccurrences()
 {
     QCOMPARE(CountOccurrences(QStringLiteral("a,b,c"), u','), qint16(2));
     QCOMPARE(CountOccurrences(QString(), u','), qint16(0));
     QCOMPARE(CountOccurrences(QStringLiteral("Ctrl+Shift+F"), u'+'), qint16(2));
+    // A long comma list is counted in full, not wrapped past a 16-bit count.
+    QCOMPARE(CountOccurrences(QString(100000, u','), u','), 100000);
 }
 
 VELTO_TEST_MAIN(TestNumberFormat)
