@@ -78,6 +78,8 @@ private slots:
     void picturesComeFromFilesAndColumns();
     void pdfHoldsThePagesInOrder();
     void pdfIsNotLeftHalfWritten();
+    void lineBreaksOfEveryKindBreakWrappedFields_data();
+    void lineBreaksOfEveryKindBreakWrappedFields();
 };
 
 void TestReportBuilder::bandsBreakIntoPagesWithTheirTotals()
@@ -347,6 +349,35 @@ void TestReportBuilder::pdfIsNotLeftHalfWritten()
     QVERIFY2(error.startsWith(QStringLiteral("The PDF file %1 cannot be written: ").arg(missingFolder)), qPrintable(error));
     QVERIFY(!QFile::exists(missingFolder));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestReportBuilder::lineBreaksOfEveryKindBreakWrappedFields_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("line feed") << "\n";
+    QTest::newRow("carriage return and line feed") << "\r\n";
+    // Addresses saved by older windows end their lines with a carriage return alone.
+    QTest::newRow("carriage return alone") << "\r";
+}
+
+void TestReportBuilder::lineBreaksOfEveryKindBreakWrappedFields()
+{
+    QFETCH(QString, lineBreak);
+    const ReportLayout l = layout(QStringLiteral(R"(
+band detail height 20
+  field 0 0 full 20 Address wrap
+end
+)"));
+    const QString address = QStringList({"Shop 4, MG Road", "Surat", "Gujarat 395003"}).join(lineBreak);
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), {"Address"}, {{address}}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("address.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    QCOMPARE(PdfText::lines(PdfText::read(path)), QStringList({"Shop 4, MG Road", "Surat", "Gujarat 395003"}));
 }
 
 VELTO_PAINT_TEST_MAIN(TestReportBuilder)
