@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -80,6 +83,7 @@ private slots:
     void pdfIsNotLeftHalfWritten();
     void lineBreaksOfEveryKindBreakWrappedFields_data();
     void lineBreaksOfEveryKindBreakWrappedFields();
+    void indianScriptsPrintInFontsThatHaveThem();
 };
 
 void TestReportBuilder::bandsBreakIntoPagesWithTheirTotals()
@@ -378,6 +382,40 @@ end
     QString error;
     QVERIFY2(doc.writePdf(path, error), qPrintable(error));
     QCOMPARE(PdfText::lines(PdfText::read(path)), QStringList({"Shop 4, MG Road", "Surat", "Gujarat 395003"}));
+}
+
+void TestReportBuilder::indianScriptsPrintInFontsThatHaveThem()
+{
+    // Each character falls back to the first family that has it, the sans faces that suit
+    // the report's font, and none is left without its glyph.
+    QTextLayout line(QStringLiteral("Rice चावल ચોખા அரிசி"), ReportFont().toQFont());
+    line.beginLayout();
+    line.createLine();
+    line.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        families << run.rawFont().familyName();
+        QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName()));
+    }
+    families.sort();
+    families.removeDuplicates();
+    QCOMPARE(families, QStringList({"DejaVu Sans", "Noto Sans Devanagari", "Noto Sans Gujarati", "Noto Sans Tamil"}));
+
+    const ReportLayout l = layout(QStringLiteral(R"(
+band detail height 8
+  field 0 0 full 8 Party size 12
+end
+)"));
+    const QStringList parties = {QStringLiteral("मालवा कपास बाजार"), QStringLiteral("ભારત સરકાર")};
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), {"Party"}, {{parties[0]}, {parties[1]}}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parties.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    QCOMPARE(PdfText::lines(PdfText::read(path)), parties);
 }
 
 VELTO_PAINT_TEST_MAIN(TestReportBuilder)

@@ -28,6 +28,7 @@ struct ReportFont {
     bool italic = false;
     bool underline = false;
 
+    // The family with the fonts of the Indian scripts behind it, character by character.
     QFont toQFont() const;
 };
 
