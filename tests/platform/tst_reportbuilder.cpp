@@ -72,6 +72,8 @@ private slots:
     void bandsBreakIntoPagesWithTheirTotals();
     void groupsHaveTheirOwnTotals();
     void newPageGroupsStartAPage();
+    void groupsKeepTheirHeadersAndFootersWithTheirRows_data();
+    void groupsKeepTheirHeadersAndFootersWithTheirRows();
     void totalsReadFiguresAsGridsWriteThem_data();
     void totalsReadFiguresAsGridsWriteThem();
     void namesTheDataLacksStopTheReport_data();
@@ -155,6 +157,54 @@ end
 )"));
     const ReportDocument doc = ReportBuilder::build(l, sales(1), l.page);
     QCOMPARE(pageTexts(doc), QList<QStringList>({{"Asha", "Bill 1"}, {"Bharat", "Bill 1"}}));
+}
+
+void TestReportBuilder::groupsKeepTheirHeadersAndFootersWithTheirRows_data()
+{
+    // Pages of 80 mm; every band is 10 mm high unless said.
+    QTest::addColumn<int>("rowsPerParty");
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QList<QStringList>>("pages");
+    const QString party = QStringLiteral("band groupheader Party height 10\n  field 0 0 full 10 Party bold\nend\n");
+    const QString bill = QStringLiteral("band detail height 10\n  field 0 0 40 10 Bill\nend\n");
+    auto footer = [](int height) {
+        return QStringLiteral("band groupfooter Party height %1\n  text 0 0 full 10 \"{Party}: {count}\"\nend\n").arg(height);
+    };
+    const QStringList bills = {"Bill 1", "Bill 2", "Bill 3", "Bill 4", "Bill 5", "Bill 6", "Bill 7"};
+    // Bharat's header would fit at the foot of page 1, its first row would not.
+    QTest::newRow("a header goes over with its first row")
+        << 4 << party + bill + footer(20)
+        << QList<QStringList>{QStringList{"Asha"} + bills.mid(0, 4) + QStringList{"Asha: 4"},
+                              QStringList{"Bharat"} + bills.mid(0, 4) + QStringList{"Bharat: 4"}};
+    // Asha's seven rows fill page 1 and leave no room for her footer; Bharat runs on to page 3.
+    QTest::newRow("a footer goes over with the last row, a group that runs on repeats its header")
+        << 7 << party + bill + footer(10)
+        << QList<QStringList>{QStringList{"Asha"} + bills.mid(0, 6),
+                              QStringList{"Asha (continued)", "Bill 7", "Asha: 7", "Bharat"} + bills.mid(0, 4),
+                              QStringList{"Bharat (continued)"} + bills.mid(4, 3) + QStringList{"Bharat: 7"}};
+    QTest::newRow("the repeated header comes below the page header")
+        << 7 << QStringLiteral("band pageheader height 10\n  text 0 0 full 10 \"Sales\"\nend\n") + party + bill + footer(10)
+        << QList<QStringList>{QStringList{"Sales", "Asha"} + bills.mid(0, 6),
+                              QStringList{"Sales", "Asha (continued)", "Bill 7", "Asha: 7", "Bharat"} + bills.mid(0, 3),
+                              QStringList{"Sales", "Bharat (continued)"} + bills.mid(3, 4) + QStringList{"Bharat: 7"}};
+    // Asha's fourth bill starts page 2 under her repeated header.
+    const QString amount = QStringLiteral("1,000.50");
+    QTest::newRow("a new inner group on a new page repeats the outer header")
+        << 4
+        << party + QStringLiteral("band groupheader Bill height 10\n  field 0 0 full 10 Bill\nend\n"
+                                  "band detail height 10\n  field 0 0 40 10 Amount\nend\n")
+        << QList<QStringList>{{"Asha", "Bill 1", amount, "Bill 2", amount, "Bill 3", amount},
+                              {"Asha (continued)", "Bill 4", amount, "Bharat", "Bill 1", amount, "Bill 2", amount},
+                              {"Bharat (continued)", "Bill 3", amount, "Bill 4", amount}};
+}
+
+void TestReportBuilder::groupsKeepTheirHeadersAndFootersWithTheirRows()
+{
+    QFETCH(int, rowsPerParty);
+    QFETCH(QString, bands);
+    QFETCH(QList<QStringList>, pages);
+    const ReportLayout l = layout(bands);
+    QCOMPARE(pageTexts(ReportBuilder::build(l, sales(rowsPerParty), l.page)), pages);
 }
 
 void TestReportBuilder::totalsReadFiguresAsGridsWriteThem_data()

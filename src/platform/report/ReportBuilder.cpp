@@ -23,6 +23,8 @@ struct Instance {
     int first = 0;   // scope of totals, inclusive; first > last is empty
     int last = -1;
     bool newPage = false;
+    int level = -1;          // group bands: the group's level, 0 the outermost
+    bool continued = false;  // a group header repeated where its group runs on to a new page
 };
 
 struct Placement {
@@ -278,7 +280,7 @@ std::vector<Instance> Builder::flow() const
             groupFirst[size_t(l)] = r;
             groupLast[size_t(l)] = last;
             if (const ReportBand* b = m_layout.band(ReportBandKind::GroupHeader, keys[l]))
-                out.push_back({b, r, r, last, b->newPage && r > 0});
+                out.push_back({b, r, r, last, b->newPage && r > 0, l});
         }
         if (detail)
             out.push_back({detail, r, 0, r, false});
@@ -286,7 +288,7 @@ std::vector<Instance> Builder::flow() const
             if (groupLast[size_t(l)] != r)
                 continue;
             if (const ReportBand* b = m_layout.band(ReportBandKind::GroupFooter, keys[l]))
-                out.push_back({b, r, groupFirst[size_t(l)], r, false});
+                out.push_back({b, r, groupFirst[size_t(l)], r, false, l});
         }
     }
     if (const ReportBand* b = m_layout.band(ReportBandKind::ReportFooter))
@@ -294,53 +296,109 @@ std::vector<Instance> Builder::flow() const
     return out;
 }
 
+// A band that does not fit above the page footer starts a new page. A group header goes
+// over together with its group's first row, and a group's last row together with its
+// footer, so no header is left alone at the foot of a page and no page begins with a footer.
+// Where a group runs on to a new page its header is printed again under the page header.
 std::vector<Page> Builder::paginate(const std::vector<Instance>& flow) const
 {
     const ReportBand* header = m_layout.band(ReportBandKind::PageHeader);
     const ReportBand* footer = m_layout.band(ReportBandKind::PageFooter);
     const double bottom = m_content.height() - (footer ? footer->height : 0);
+    const double body = bottom - (header ? header->height : 0);
+
+    auto keptWithNext = [&](size_t i) {
+        if (i + 1 >= flow.size())
+            return false;
+        const ReportBandKind kind = flow[i].band->kind;
+        const ReportBandKind next = flow[i + 1].band->kind;
+        return kind == ReportBandKind::GroupHeader
+            || (next == ReportBandKind::GroupFooter
+                && (kind == ReportBandKind::Detail || kind == ReportBandKind::GroupFooter));
+    };
+    auto keptHeight = [&](size_t i) {
+        double h = flow[i].band->height;
+        while (keptWithNext(i))
+            h += flow[++i].band->height;
+        return h;
+    };
+    // The header of each group level now open, to be repeated on the pages the group runs on to.
+    std::vector<const Instance*> openGroups(size_t(m_layout.groupKeys().size()), nullptr);
+    auto runningOn = [&](const Instance& inst) {
+        std::vector<const Instance*> out;
+        const ReportBandKind kind = inst.band->kind;
+        int deepest = -1;
+        if (kind == ReportBandKind::Detail)
+            deepest = int(openGroups.size()) - 1;
+        else if (kind == ReportBandKind::GroupFooter)
+            deepest = inst.level;
+        else if (kind == ReportBandKind::GroupHeader)
+            deepest = inst.level - 1;
+        for (int l = 0; l <= deepest; ++l) {
+            const Instance* open = openGroups[size_t(l)];
+            if (open && open->first <= inst.row && inst.row <= open->last)
+                out.push_back(open);
+        }
+        return out;
+    };
 
     std::vector<Page> pages;
     double y = 0;
-    int bodyCount = 0;
-    auto startPage = [&] {
+    bool fresh = true;  // nothing on the page yet but headers
+    auto place = [&](const Instance& inst) {
+        pages.back().placements.push_back({inst, y});
+        y += inst.band->height;
+    };
+    auto startPage = [&](const Instance* next) {
         pages.emplace_back();
         y = 0;
-        bodyCount = 0;
+        fresh = true;
+        if (header)
+            place({header, -1, 0, -1, false});
+        if (next)
+            for (const Instance* open : runningOn(*next)) {
+                Instance again = *open;
+                again.newPage = false;
+                again.continued = true;
+                place(again);
+            }
     };
-    auto placeHeader = [&] {
-        if (header) {
-            pages.back().placements.push_back({{header, -1, 0, -1, false}, y});
-            y += header->height;
-        }
-    };
-    startPage();
+    pages.emplace_back();
     size_t i = 0;
     // The report header comes first on the first page, above the page header.
     if (!flow.empty() && flow.front().band->kind == ReportBandKind::ReportHeader) {
-        pages.back().placements.push_back({flow.front(), y});
-        y += flow.front().band->height;
-        ++bodyCount;
+        place(flow.front());
         i = 1;
     }
-    placeHeader();
+    if (header)
+        place({header, -1, 0, -1, false});
+    fresh = i == 0;
     for (; i < flow.size(); ++i) {
         const Instance& inst = flow[i];
-        const double h = inst.band->height;
-        // A band that does not fit starts a new page; one taller than a whole page is placed
-        // anyway (and cut at the page's edge) rather than looping for ever.
-        if (bodyCount > 0 && (inst.newPage || y + h > bottom + 1e-9)) {
-            startPage();
-            placeHeader();
-        }
+        // Bands kept together that are taller than a page break where they must; a band
+        // taller than a whole page is placed anyway (and cut at the page's edge) rather than
+        // looping for ever.
+        const double kept = keptHeight(i);
+        const double needed = kept <= body + 1e-9 ? kept : inst.band->height;
+        if (!fresh && (inst.newPage || y + needed > bottom + 1e-9))
+            startPage(&inst);
+        place(inst);
+        fresh = false;
         Page& page = pages.back();
-        page.placements.push_back({inst, y});
-        y += h;
-        ++bodyCount;
-        if (inst.band->kind == ReportBandKind::Detail) {
+        switch (inst.band->kind) {
+        case ReportBandKind::Detail:
             if (page.firstRow < 0)
                 page.firstRow = inst.row;
             page.lastRow = inst.row;
+            break;
+        case ReportBandKind::GroupHeader:
+            openGroups[size_t(inst.level)] = &inst;
+            break;
+        case ReportBandKind::GroupFooter:
+            openGroups[size_t(inst.level)] = nullptr;
+            break;
+        default:
+            break;
         }
     }
     if (footer)
@@ -471,12 +529,18 @@ void Builder::renderTable(ReportDocument& doc, int pageIndex, const ReportElemen
 void Builder::renderBand(ReportDocument& doc, int pageIndex, const Instance& inst, double top, int pageCount)
 {
     using K = ReportElement::Kind;
+    bool markContinued = inst.continued;
     for (const ReportElement& e : inst.band->elements) {
         switch (e.kind) {
         case K::Text: {
             ReportDocument::Text t;
             t.rect = QRectF(e.x, top + e.y, widthOf(e.width, e.x), e.height);
             t.text = evaluate(e, inst, pageIndex, pageCount);
+            // A repeated group header says so after its first text.
+            if (markContinued) {
+                t.text += QStringLiteral(" (continued)");
+                markContinued = false;
+            }
             t.font = fontOf(e);
             t.wrap = e.wrap;
             t.alignment = e.horizontal | e.vertical.value_or(e.wrap ? Qt::AlignTop : Qt::AlignVCenter);
