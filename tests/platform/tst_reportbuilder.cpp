@@ -80,6 +80,9 @@ private slots:
     void namesTheDataLacksStopTheReport();
     void tableShowsColumnsWithTextSizedToTheirTexts();
     void tableShrinksItsFontToFit();
+    void tableCutsTextsNeverFigures_data();
+    void tableCutsTextsNeverFigures();
+    void figureWiderThanItsBoxPrintsSmaller();
     void picturesComeFromFilesAndColumns();
     void pdfHoldsThePagesInOrder();
     void pdfIsNotLeftHalfWritten();
@@ -327,6 +330,86 @@ void TestReportBuilder::tableShrinksItsFontToFit()
     const double shrunk = widestFont(QStringLiteral("shrink 4"));
     QVERIFY2(shrunk < 9.0 && shrunk >= 4.0, qPrintable(QString::number(shrunk)));
     QCOMPARE(widestFont(QStringLiteral("shrink 8.5")), 8.5);
+}
+
+void TestReportBuilder::tableCutsTextsNeverFigures_data()
+{
+    // The table is 80 mm wide; the report's font is 9 points.
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<double>("largestSize");
+    QTest::addColumn<double>("smallestSize");
+    QTest::addColumn<bool>("nameCut");
+    QTest::newRow("everything fits") << "" << QStringList({"1,200.00"}) << 9.0 << 9.0 << false;
+    QTest::newRow("the name gives way, the figures keep their size")
+        << "" << QStringList({"12,34,567.00", "-9,87,654.50"}) << 9.0 << 9.0 << true;
+    QTest::newRow("figures print below the smallest size rather than be cut")
+        << "shrink 8" << QStringList({"12,34,567.00", "23,45,678.00", "34,56,789.00", "45,67,890.00", "56,78,901.00"})
+        << 7.99 << 3.0 << true;
+    // Measured at 9 points three figures would fit; they print at 12.
+    QTest::newRow("measured in the size the cells print in")
+        << "size 12" << QStringList({"12,34,567.00", "23,45,678.00", "34,56,789.00"}) << 11.99 << 3.0 << true;
+}
+
+void TestReportBuilder::tableCutsTextsNeverFigures()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, figures);
+    QFETCH(double, largestSize);
+    QFETCH(double, smallestSize);
+    QFETCH(bool, nameCut);
+    const QString name = QStringLiteral("Shree Ganesh Textile Mills, Surat");
+    QStringList columns{QStringLiteral("a0")};
+    QVariantList row{name};
+    for (int i = 1; i <= figures.size(); ++i) {
+        columns << QStringLiteral("a%1").arg(i);
+        row << figures[i - 1];
+    }
+    const QString shrink = options.startsWith(QStringLiteral("shrink")) ? options : QString();
+    const QString cellOptions = shrink.isEmpty() ? options : QString();
+    const ReportLayout l = layout(QStringLiteral("table t cells a0-a%1 %2\nband detail height 8\n  cells t 0 8 %3\nend\n")
+                                      .arg(figures.size())
+                                      .arg(shrink, cellOptions));
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), columns, {row}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    const double size = textItem(doc, 0, figures.front())->font.pointSize;
+    QVERIFY2(size <= largestSize && size >= smallestSize, qPrintable(QString::number(size)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    const QStringList lines = PdfText::lines(PdfText::read(path));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].endsWith(QLatin1Char(' ') + figures.join(QLatin1Char(' '))), qPrintable(lines[0]));
+    QCOMPARE(lines[0].startsWith(name + QLatin1Char(' ')), !nameCut);
+    QCOMPARE(lines[0].contains(QStringLiteral("…")), nameCut);
+}
+
+// A printer may measure a figure a little wider than the report did: it prints smaller
+// there, where a text would end in an ellipsis.
+void TestReportBuilder::figureWiderThanItsBoxPrintsSmaller()
+{
+    ReportDocument doc;
+    doc.page.pageSize = QPageSize(QSizeF(100, 100), QPageSize::Millimeter);
+    const int page = doc.addPage();
+    for (bool whole : {true, false}) {
+        ReportDocument::Text t;
+        t.rect = QRectF(0, whole ? 0 : 10, 12, 8);
+        t.text = QStringLiteral("12,34,567.00");
+        t.whole = whole;
+        doc.add(page, t);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    const QStringList lines = PdfText::lines(PdfText::read(path));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("12,34,567.00"));
+    QVERIFY2(lines[1].endsWith(QStringLiteral("…")), qPrintable(lines[1]));
 }
 
 void TestReportBuilder::picturesComeFromFilesAndColumns()

@@ -4,9 +4,10 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFiles.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportTableSizer.h"
+#include "platform/report/ReportTextWidth.h"
 #include "platform/report/ReportValues.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 
 #include <algorithm>
@@ -66,6 +67,7 @@ private:
     const ReportDataSet& dataSet(const QString& name, int line) const;
     int columnOf(const ReportDataSet& set, const QString& column, int line) const;
     void bind();
+    TableColumns sizeTable(const ReportTable& t, ReportTextWidth& measure, bool& fits) const;
     void sizeTables();
     std::vector<Instance> flow() const;
     std::vector<Page> paginate(const std::vector<Instance>& flow) const;
@@ -167,84 +169,73 @@ ReportFont Builder::fontOf(const ReportElement& e, double scale) const
     return f;
 }
 
-// Columns show when they have any text; their widths follow their longest text, measured in
-// the report's font, and are then stretched or squeezed to the table's width. Figures stand
-// to the right, as in the grids.
+// Columns show when they have any text; their widths follow their texts as measured in the
+// fonts the table prints in (ReportTableSizer). Figures stand to the right, as in the grids.
+TableColumns Builder::sizeTable(const ReportTable& t, ReportTextWidth& measure, bool& fits) const
+{
+    const ReportDataSet& cells = dataSet(t.dataSet, t.line);
+    const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
+    TableColumns tc;
+    std::vector<ReportTableColumn> columns;
+    for (int i = 0; i < t.cells.size(); ++i) {
+        const int col = cells.column(t.cells[i]);
+        ReportTableColumn c;
+        for (const QVariantList& row : cells.rows) {
+            const QString s = ReportValues::text(row[col], -1, false, m_format);
+            if (s.trimmed().isEmpty())
+                continue;
+            (ReportValues::looksNumeric(s) ? c.figures : c.texts) << s;
+        }
+        if (headSet && i < t.headings.size() && !headSet->rows.empty())
+            c.heading = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format)
+                            .trimmed();
+        if (c.texts.isEmpty() && c.figures.isEmpty() && c.heading.isEmpty())
+            continue;
+        tc.shown.push_back(i);
+        tc.alignment.push_back(c.texts.isEmpty() && !cells.rows.empty() ? Qt::AlignRight : Qt::AlignLeft);
+        columns.push_back(std::move(c));
+    }
+
+    ReportTableFrame frame;
+    for (const ReportBand& b : m_layout.bands)
+        for (const ReportElement& e : b.elements)
+            if (e.table.compare(t.name, Qt::CaseInsensitive) == 0)
+                (e.kind == ReportElement::Kind::Headings ? frame.headingFonts : frame.cellFonts).push_back(fontOf(e));
+    if (frame.cellFonts.empty())
+        frame.cellFonts.push_back(m_layout.font);
+    frame.width = widthOf(t.width, t.x);
+    frame.padding = t.padding;
+    frame.shrinkTo = t.shrinkTo;
+    const ReportTableSizes sizes = ReportTableSizer::size(columns, frame, measure);
+    fits = sizes.fits;
+    tc.scale = sizes.scale;
+    double x = t.x;
+    for (double w : sizes.widths) {
+        tc.x.push_back(x);
+        tc.width.push_back(w);
+        x += w;
+    }
+    return tc;
+}
+
+// A table that fits upright only by printing too small turns the page, when its layout
+// allows it, and every table is then sized again on the wider page.
 void Builder::sizeTables()
 {
-    // Measured at the resolution PDF files are written in, so widths match the print.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(47244);
-    probe.setDotsPerMeterY(47244);
-    const double pxPerMm = 1200 / 25.4;
-
+    ReportTextWidth measure;
+    bool turn = false;
     for (const ReportTable& t : m_layout.tables) {
-        const ReportDataSet& cells = dataSet(t.dataSet, t.line);
-        const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
-        QFont plain = m_layout.font.toQFont();
-        QFont bold = plain;
-        bold.setBold(true);
-        const QFontMetricsF plainMetrics(plain, &probe);
-        const QFontMetricsF boldMetrics(bold, &probe);
-
-        TableColumns tc;
-        std::vector<double> textWidth;
-        for (int i = 0; i < t.cells.size(); ++i) {
-            const int col = cells.column(t.cells[i]);
-            double widest = 0;
-            bool any = false;
-            bool numeric = true;
-            for (const QVariantList& row : cells.rows) {
-                const QString s = ReportValues::text(row[col], -1, false, m_format);
-                if (s.trimmed().isEmpty())
-                    continue;
-                any = true;
-                numeric = numeric && ReportValues::looksNumeric(s);
-                widest = std::max(widest, plainMetrics.horizontalAdvance(s) / pxPerMm);
-            }
-            if (headSet && i < t.headings.size() && !headSet->rows.empty()) {
-                const QString h = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format);
-                if (!h.trimmed().isEmpty()) {
-                    any = true;
-                    widest = std::max(widest, boldMetrics.horizontalAdvance(h) / pxPerMm);
-                }
-            }
-            if (!any)
-                continue;
-            tc.shown.push_back(i);
-            textWidth.push_back(std::max(widest, 2.0));
-            tc.alignment.push_back(numeric && !cells.rows.empty() ? Qt::AlignRight : Qt::AlignLeft);
-        }
-
-        // Printers and PDF files round glyph positions their own way; a little room beyond
-        // the measured width keeps the widest text of a column from being cut.
-        constexpr double kRoom = 1.02;
-        constexpr double kSlackMm = 0.3;
-        const double available = widthOf(t.width, t.x);
-        const double fixed = (2 * t.padding + kSlackMm) * double(tc.shown.size());
-        double text = 0;
-        for (double& w : textWidth) {
-            w *= kRoom;
-            text += w;
-        }
-        if (text + fixed > available && t.shrinkTo > 0 && text > 0) {
-            const double smallest = t.shrinkTo / m_layout.font.pointSize;
-            tc.scale = std::clamp((available - fixed) / text, std::min(smallest, 1.0), 1.0);
-        }
-        double total = 0;
-        for (double& w : textWidth) {
-            w = w * tc.scale + 2 * t.padding + kSlackMm;
-            total += w;
-        }
-        // Stretched to fill the width, or squeezed into it; squeezed texts end in an ellipsis.
-        const double factor = total > 0 ? available / total : 1;
-        double x = t.x;
-        for (double w : textWidth) {
-            tc.x.push_back(x);
-            tc.width.push_back(w * factor);
-            x += w * factor;
-        }
-        m_tables[t.name.toLower()] = std::move(tc);
+        bool fits = true;
+        m_tables[t.name.toLower()] = sizeTable(t, measure, fits);
+        turn = turn || (!fits && t.landscape);
+    }
+    if (!turn || m_page.orientation == QPageLayout::Landscape)
+        return;
+    m_page.orientation = QPageLayout::Landscape;
+    m_content = m_page.contentSizeMm();
+    for (const ReportTable& t : m_layout.tables) {
+        bool fits = true;
+        m_tables[t.name.toLower()] = sizeTable(t, measure, fits);
     }
 }
 
@@ -521,6 +512,7 @@ void Builder::renderTable(ReportDocument& doc, int pageIndex, const ReportElemen
         text.text = s;
         text.font = font;
         text.alignment = tc.alignment[k] | e.vertical.value_or(Qt::AlignVCenter);
+        text.whole = !headings && ReportValues::looksNumeric(s);
         text.color = e.color;
         doc.add(pageIndex, std::move(text));
     }

@@ -115,6 +115,7 @@ struct ReportTable {
     double padding = 1;     // inside each cell, left and right
     double shrinkTo = 0;    // smallest font size when the columns are too wide; 0: never shrink
     double border = 0;      // cell rules; 0: none
+    bool landscape = false; // turn the page when the columns fit upright only below `shrinkTo`
 };
 
 struct ReportLayout {
