@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libgl-dev
   libxlsxwriter-dev libzip-dev libqrencode-dev libfreexl-dev libsodium-dev libcurl4-openssl-dev
   postgresql postgresql-contrib tzdata
-  fonts-dejavu-core xvfb xauth poppler-utils libreoffice-calc-nogui
+  fonts-dejavu-core fonts-noto-core xvfb xauth poppler-utils libreoffice-calc-nogui
 )
 
 missing=()

@@ -61,6 +61,7 @@ private slots:
     void pdfRefusals();
     void pdfNeedsAFolderAndTheScratchFile();
     void reportGridPrintsToPdfInGridOrder();
+    void wideReportGridPrintsEveryFigureWhole();
 
 private:
     void writeLayout(const QString& name, const QByteArray& text);
@@ -382,6 +383,51 @@ void TestReportLaunch::reportGridPrintsToPdfInGridOrder()
         printed << lines.mid(first + 1, lines.size() - first - 2);
     }
     QCOMPARE(printed, expected);
+}
+
+// Fifteen columns do not fit across a portrait page: the names give way, the figures never.
+void TestReportLaunch::wideReportGridPrintsEveryFigureWhole()
+{
+    m_session.ReportsFolder = QStringLiteral(VELTO_REPORTS_DIR);
+    const QStringList months = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"};
+    const QStringList headings = QStringList{"Particulars", "Opening"} + months + QStringList{"Closing"};
+    Grid grid;
+    grid.setTag(QStringLiteral("MonthlySummary"));
+    grid.setFixedCols(0);
+    grid.setCols(int(headings.size()));
+    grid.setRows(1);
+    for (int c = 0; c < headings.size(); ++c)
+        grid.setTextMatrix(0, c, headings[c]);
+    QList<QStringList> figures;
+    for (int r = 1; r <= 12; ++r) {
+        QStringList row;
+        for (int c = 1; c < headings.size(); ++c)
+            row << QStringLiteral("7,919,%1.%2").arg(100 + 37 * r + c).arg(c % 10 * 11, 2, 10, QLatin1Char('0'));
+        figures << row;
+        grid.AddItem(QStringLiteral("Shree Ganesh Textile Mills Private Limited, Surat %1\t").arg(r) + row.join(QLatin1Char('\t')));
+    }
+    QVERIFY(MSF_ToRepTable(grid, QStringLiteral("grep"), -1, -1, m_session, m_ui));
+    QStringList captions = {QStringLiteral("Shree Traders"), QStringLiteral("Monthly Summary"), QStringLiteral("2024-25")};
+    captions << headings;
+    QString assignments;
+    for (int c = 0; c < captions.size(); ++c)
+        assignments += QStringLiteral("%1Cap%2 = ?").arg(c ? QStringLiteral(", ") : QString()).arg(c);
+    QVariantList values(captions.begin(), captions.end());
+    m_db->db().exec(QStringLiteral("UPDATE Caption SET ") + assignments, values);
+
+    const QString pdf = ExportRepPDF(m_session.ReportsFolder + QStringLiteral("\\GridPrint.rpt"),
+                                     QStringLiteral("MonthlySummary.pdf"), 0, QString(), m_session, m_ui);
+    QCOMPARE(m_ui.messages(), QStringList());
+    QCOMPARE(PdfText::pageCount(pdf), 1);
+    // Turned to landscape: the page is wider than it is high.
+    const QSizeF page = PdfText::pageSize(pdf);
+    QVERIFY2(page.width() > page.height(), qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    const QStringList lines = PdfText::lines(PdfText::read(pdf));
+    QCOMPARE(lines.mid(0, 4), QStringList({"Shree Traders", "Monthly Summary", "2024-25", headings.join(QLatin1Char(' '))}));
+    for (int r = 1; r <= figures.size(); ++r) {
+        const QString line = lines.value(3 + r);
+        QVERIFY2(line.endsWith(QLatin1Char(' ') + figures[r - 1].join(QLatin1Char(' '))), qPrintable(line));
+    }
 }
 
 VELTO_DB_PAINT_TEST_MAIN(TestReportLaunch)

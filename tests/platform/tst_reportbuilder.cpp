@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -69,15 +72,23 @@ private slots:
     void bandsBreakIntoPagesWithTheirTotals();
     void groupsHaveTheirOwnTotals();
     void newPageGroupsStartAPage();
+    void groupsKeepTheirHeadersAndFootersWithTheirRows_data();
+    void groupsKeepTheirHeadersAndFootersWithTheirRows();
     void totalsReadFiguresAsGridsWriteThem_data();
     void totalsReadFiguresAsGridsWriteThem();
     void namesTheDataLacksStopTheReport_data();
     void namesTheDataLacksStopTheReport();
     void tableShowsColumnsWithTextSizedToTheirTexts();
     void tableShrinksItsFontToFit();
+    void tableCutsTextsNeverFigures_data();
+    void tableCutsTextsNeverFigures();
+    void figureWiderThanItsBoxPrintsSmaller();
     void picturesComeFromFilesAndColumns();
     void pdfHoldsThePagesInOrder();
     void pdfIsNotLeftHalfWritten();
+    void lineBreaksOfEveryKindBreakWrappedFields_data();
+    void lineBreaksOfEveryKindBreakWrappedFields();
+    void indianScriptsPrintInFontsThatHaveThem();
 };
 
 void TestReportBuilder::bandsBreakIntoPagesWithTheirTotals()
@@ -149,6 +160,54 @@ end
 )"));
     const ReportDocument doc = ReportBuilder::build(l, sales(1), l.page);
     QCOMPARE(pageTexts(doc), QList<QStringList>({{"Asha", "Bill 1"}, {"Bharat", "Bill 1"}}));
+}
+
+void TestReportBuilder::groupsKeepTheirHeadersAndFootersWithTheirRows_data()
+{
+    // Pages of 80 mm; every band is 10 mm high unless said.
+    QTest::addColumn<int>("rowsPerParty");
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QList<QStringList>>("pages");
+    const QString party = QStringLiteral("band groupheader Party height 10\n  field 0 0 full 10 Party bold\nend\n");
+    const QString bill = QStringLiteral("band detail height 10\n  field 0 0 40 10 Bill\nend\n");
+    auto footer = [](int height) {
+        return QStringLiteral("band groupfooter Party height %1\n  text 0 0 full 10 \"{Party}: {count}\"\nend\n").arg(height);
+    };
+    const QStringList bills = {"Bill 1", "Bill 2", "Bill 3", "Bill 4", "Bill 5", "Bill 6", "Bill 7"};
+    // Bharat's header would fit at the foot of page 1, its first row would not.
+    QTest::newRow("a header goes over with its first row")
+        << 4 << party + bill + footer(20)
+        << QList<QStringList>{QStringList{"Asha"} + bills.mid(0, 4) + QStringList{"Asha: 4"},
+                              QStringList{"Bharat"} + bills.mid(0, 4) + QStringList{"Bharat: 4"}};
+    // Asha's seven rows fill page 1 and leave no room for her footer; Bharat runs on to page 3.
+    QTest::newRow("a footer goes over with the last row, a group that runs on repeats its header")
+        << 7 << party + bill + footer(10)
+        << QList<QStringList>{QStringList{"Asha"} + bills.mid(0, 6),
+                              QStringList{"Asha (continued)", "Bill 7", "Asha: 7", "Bharat"} + bills.mid(0, 4),
+                              QStringList{"Bharat (continued)"} + bills.mid(4, 3) + QStringList{"Bharat: 7"}};
+    QTest::newRow("the repeated header comes below the page header")
+        << 7 << QStringLiteral("band pageheader height 10\n  text 0 0 full 10 \"Sales\"\nend\n") + party + bill + footer(10)
+        << QList<QStringList>{QStringList{"Sales", "Asha"} + bills.mid(0, 6),
+                              QStringList{"Sales", "Asha (continued)", "Bill 7", "Asha: 7", "Bharat"} + bills.mid(0, 3),
+                              QStringList{"Sales", "Bharat (continued)"} + bills.mid(3, 4) + QStringList{"Bharat: 7"}};
+    // Asha's fourth bill starts page 2 under her repeated header.
+    const QString amount = QStringLiteral("1,000.50");
+    QTest::newRow("a new inner group on a new page repeats the outer header")
+        << 4
+        << party + QStringLiteral("band groupheader Bill height 10\n  field 0 0 full 10 Bill\nend\n"
+                                  "band detail height 10\n  field 0 0 40 10 Amount\nend\n")
+        << QList<QStringList>{{"Asha", "Bill 1", amount, "Bill 2", amount, "Bill 3", amount},
+                              {"Asha (continued)", "Bill 4", amount, "Bharat", "Bill 1", amount, "Bill 2", amount},
+                              {"Bharat (continued)", "Bill 3", amount, "Bill 4", amount}};
+}
+
+void TestReportBuilder::groupsKeepTheirHeadersAndFootersWithTheirRows()
+{
+    QFETCH(int, rowsPerParty);
+    QFETCH(QString, bands);
+    QFETCH(QList<QStringList>, pages);
+    const ReportLayout l = layout(bands);
+    QCOMPARE(pageTexts(ReportBuilder::build(l, sales(rowsPerParty), l.page)), pages);
 }
 
 void TestReportBuilder::totalsReadFiguresAsGridsWriteThem_data()
@@ -273,6 +332,86 @@ void TestReportBuilder::tableShrinksItsFontToFit()
     QCOMPARE(widestFont(QStringLiteral("shrink 8.5")), 8.5);
 }
 
+void TestReportBuilder::tableCutsTextsNeverFigures_data()
+{
+    // The table is 80 mm wide; the report's font is 9 points.
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<double>("largestSize");
+    QTest::addColumn<double>("smallestSize");
+    QTest::addColumn<bool>("nameCut");
+    QTest::newRow("everything fits") << "" << QStringList({"1,200.00"}) << 9.0 << 9.0 << false;
+    QTest::newRow("the name gives way, the figures keep their size")
+        << "" << QStringList({"12,34,567.00", "-9,87,654.50"}) << 9.0 << 9.0 << true;
+    QTest::newRow("figures print below the smallest size rather than be cut")
+        << "shrink 8" << QStringList({"12,34,567.00", "23,45,678.00", "34,56,789.00", "45,67,890.00", "56,78,901.00"})
+        << 7.99 << 3.0 << true;
+    // Measured at 9 points three figures would fit; they print at 12.
+    QTest::newRow("measured in the size the cells print in")
+        << "size 12" << QStringList({"12,34,567.00", "23,45,678.00", "34,56,789.00"}) << 11.99 << 3.0 << true;
+}
+
+void TestReportBuilder::tableCutsTextsNeverFigures()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, figures);
+    QFETCH(double, largestSize);
+    QFETCH(double, smallestSize);
+    QFETCH(bool, nameCut);
+    const QString name = QStringLiteral("Shree Ganesh Textile Mills, Surat");
+    QStringList columns{QStringLiteral("a0")};
+    QVariantList row{name};
+    for (int i = 1; i <= figures.size(); ++i) {
+        columns << QStringLiteral("a%1").arg(i);
+        row << figures[i - 1];
+    }
+    const QString shrink = options.startsWith(QStringLiteral("shrink")) ? options : QString();
+    const QString cellOptions = shrink.isEmpty() ? options : QString();
+    const ReportLayout l = layout(QStringLiteral("table t cells a0-a%1 %2\nband detail height 8\n  cells t 0 8 %3\nend\n")
+                                      .arg(figures.size())
+                                      .arg(shrink, cellOptions));
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), columns, {row}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    const double size = textItem(doc, 0, figures.front())->font.pointSize;
+    QVERIFY2(size <= largestSize && size >= smallestSize, qPrintable(QString::number(size)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    const QStringList lines = PdfText::lines(PdfText::read(path));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].endsWith(QLatin1Char(' ') + figures.join(QLatin1Char(' '))), qPrintable(lines[0]));
+    QCOMPARE(lines[0].startsWith(name + QLatin1Char(' ')), !nameCut);
+    QCOMPARE(lines[0].contains(QStringLiteral("…")), nameCut);
+}
+
+// A printer may measure a figure a little wider than the report did: it prints smaller
+// there, where a text would end in an ellipsis.
+void TestReportBuilder::figureWiderThanItsBoxPrintsSmaller()
+{
+    ReportDocument doc;
+    doc.page.pageSize = QPageSize(QSizeF(100, 100), QPageSize::Millimeter);
+    const int page = doc.addPage();
+    for (bool whole : {true, false}) {
+        ReportDocument::Text t;
+        t.rect = QRectF(0, whole ? 0 : 10, 12, 8);
+        t.text = QStringLiteral("12,34,567.00");
+        t.whole = whole;
+        doc.add(page, t);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    const QStringList lines = PdfText::lines(PdfText::read(path));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("12,34,567.00"));
+    QVERIFY2(lines[1].endsWith(QStringLiteral("…")), qPrintable(lines[1]));
+}
+
 void TestReportBuilder::picturesComeFromFilesAndColumns()
 {
     QTemporaryDir dir;
@@ -347,6 +486,69 @@ void TestReportBuilder::pdfIsNotLeftHalfWritten()
     QVERIFY2(error.startsWith(QStringLiteral("The PDF file %1 cannot be written: ").arg(missingFolder)), qPrintable(error));
     QVERIFY(!QFile::exists(missingFolder));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestReportBuilder::lineBreaksOfEveryKindBreakWrappedFields_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("line feed") << "\n";
+    QTest::newRow("carriage return and line feed") << "\r\n";
+    // Addresses saved by older windows end their lines with a carriage return alone.
+    QTest::newRow("carriage return alone") << "\r";
+}
+
+void TestReportBuilder::lineBreaksOfEveryKindBreakWrappedFields()
+{
+    QFETCH(QString, lineBreak);
+    const ReportLayout l = layout(QStringLiteral(R"(
+band detail height 20
+  field 0 0 full 20 Address wrap
+end
+)"));
+    const QString address = QStringList({"Shop 4, MG Road", "Surat", "Gujarat 395003"}).join(lineBreak);
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), {"Address"}, {{address}}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("address.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    QCOMPARE(PdfText::lines(PdfText::read(path)), QStringList({"Shop 4, MG Road", "Surat", "Gujarat 395003"}));
+}
+
+void TestReportBuilder::indianScriptsPrintInFontsThatHaveThem()
+{
+    // Each character falls back to the first family that has it, the sans faces that suit
+    // the report's font, and none is left without its glyph.
+    QTextLayout line(QStringLiteral("Rice चावल ચોખા அரிசி"), ReportFont().toQFont());
+    line.beginLayout();
+    line.createLine();
+    line.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        families << run.rawFont().familyName();
+        QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName()));
+    }
+    families.sort();
+    families.removeDuplicates();
+    QCOMPARE(families, QStringList({"DejaVu Sans", "Noto Sans Devanagari", "Noto Sans Gujarati", "Noto Sans Tamil"}));
+
+    const ReportLayout l = layout(QStringLiteral(R"(
+band detail height 8
+  field 0 0 full 8 Party size 12
+end
+)"));
+    const QStringList parties = {QStringLiteral("मालवा कपास बाजार"), QStringLiteral("ભારત સરકાર")};
+    ReportData data;
+    data.add(dataSet(QStringLiteral("rows"), {"Party"}, {{parties[0]}, {parties[1]}}));
+    data.add(dataSet(QStringLiteral("head"), {"Cap0"}, {}));
+    const ReportDocument doc = ReportBuilder::build(l, data, l.page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parties.pdf"));
+    QString error;
+    QVERIFY2(doc.writePdf(path, error), qPrintable(error));
+    QCOMPARE(PdfText::lines(PdfText::read(path)), parties);
 }
 
 VELTO_PAINT_TEST_MAIN(TestReportBuilder)

@@ -37,7 +37,7 @@ data lines
   ORDER BY intr_link
 end
 detail lines
-table t data lines cells a1-a3,a7 headings head Cap3-Cap5 width 150 shrink 6
+table t data lines cells a1-a3,a7 headings head Cap3-Cap5 width 150 shrink 6 landscape
 band groupheader a49 height 6 newpage
   field 0 0 full 6 a49 bold
 end
@@ -72,6 +72,8 @@ end
     QCOMPARE(t->cells, QStringList({"a1", "a2", "a3", "a7"}));
     QCOMPARE(t->headings, QStringList({"Cap3", "Cap4", "Cap5"}));
     QCOMPARE(t->width.mm, 150.0);
+    QCOMPARE(t->shrinkTo, 6.0);
+    QVERIFY(t->landscape);
 
     const ReportBand* header = l.band(ReportBandKind::GroupHeader, QStringLiteral("A49"));
     QVERIFY(header && header->newPage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -35,17 +36,33 @@ inline QStringList lines(const QString& text)
     return out;
 }
 
-// The number of pages, from pdfinfo; 0 when it cannot be read.
-inline int pageCount(const QString& pdfPath)
+// A line of pdfinfo's report on the file ("Pages:", "Page size:"), without its label; empty
+// when it cannot be read.
+inline QString info(const QString& pdfPath, const QString& label)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdfPath});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return 0;
+        return {};
     for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QStringLiteral("Pages:")))
-            return l.mid(6).trimmed().toInt();
-    return 0;
+        if (l.startsWith(label))
+            return l.mid(label.size()).trimmed();
+    return {};
+}
+
+// The number of pages; 0 when it cannot be read.
+inline int pageCount(const QString& pdfPath)
+{
+    return info(pdfPath, QStringLiteral("Pages:")).toInt();
+}
+
+// The size of the first page in points ("841.89 x 595.276 pts (A4)"); empty when unknown.
+inline QSizeF pageSize(const QString& pdfPath)
+{
+    const QStringList words = info(pdfPath, QStringLiteral("Page size:")).split(QLatin1Char(' '));
+    if (words.size() < 3 || words[1] != QStringLiteral("x"))
+        return {};
+    return {words[0].toDouble(), words[2].toDouble()};
 }
 
 } // namespace PdfText

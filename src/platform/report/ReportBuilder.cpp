@@ -4,9 +4,10 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFiles.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportTableSizer.h"
+#include "platform/report/ReportTextWidth.h"
 #include "platform/report/ReportValues.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ struct Instance {
     int first = 0;   // scope of totals, inclusive; first > last is empty
     int last = -1;
     bool newPage = false;
+    int level = -1;          // group bands: the group's level, 0 the outermost
+    bool continued = false;  // a group header repeated where its group runs on to a new page
 };
 
 struct Placement {
@@ -64,6 +67,7 @@ private:
     const ReportDataSet& dataSet(const QString& name, int line) const;
     int columnOf(const ReportDataSet& set, const QString& column, int line) const;
     void bind();
+    TableColumns sizeTable(const ReportTable& t, ReportTextWidth& measure, bool& fits) const;
     void sizeTables();
     std::vector<Instance> flow() const;
     std::vector<Page> paginate(const std::vector<Instance>& flow) const;
@@ -165,84 +169,73 @@ ReportFont Builder::fontOf(const ReportElement& e, double scale) const
     return f;
 }
 
-// Columns show when they have any text; their widths follow their longest text, measured in
-// the report's font, and are then stretched or squeezed to the table's width. Figures stand
-// to the right, as in the grids.
+// Columns show when they have any text; their widths follow their texts as measured in the
+// fonts the table prints in (ReportTableSizer). Figures stand to the right, as in the grids.
+TableColumns Builder::sizeTable(const ReportTable& t, ReportTextWidth& measure, bool& fits) const
+{
+    const ReportDataSet& cells = dataSet(t.dataSet, t.line);
+    const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
+    TableColumns tc;
+    std::vector<ReportTableColumn> columns;
+    for (int i = 0; i < t.cells.size(); ++i) {
+        const int col = cells.column(t.cells[i]);
+        ReportTableColumn c;
+        for (const QVariantList& row : cells.rows) {
+            const QString s = ReportValues::text(row[col], -1, false, m_format);
+            if (s.trimmed().isEmpty())
+                continue;
+            (ReportValues::looksNumeric(s) ? c.figures : c.texts) << s;
+        }
+        if (headSet && i < t.headings.size() && !headSet->rows.empty())
+            c.heading = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format)
+                            .trimmed();
+        if (c.texts.isEmpty() && c.figures.isEmpty() && c.heading.isEmpty())
+            continue;
+        tc.shown.push_back(i);
+        tc.alignment.push_back(c.texts.isEmpty() && !cells.rows.empty() ? Qt::AlignRight : Qt::AlignLeft);
+        columns.push_back(std::move(c));
+    }
+
+    ReportTableFrame frame;
+    for (const ReportBand& b : m_layout.bands)
+        for (const ReportElement& e : b.elements)
+            if (e.table.compare(t.name, Qt::CaseInsensitive) == 0)
+                (e.kind == ReportElement::Kind::Headings ? frame.headingFonts : frame.cellFonts).push_back(fontOf(e));
+    if (frame.cellFonts.empty())
+        frame.cellFonts.push_back(m_layout.font);
+    frame.width = widthOf(t.width, t.x);
+    frame.padding = t.padding;
+    frame.shrinkTo = t.shrinkTo;
+    const ReportTableSizes sizes = ReportTableSizer::size(columns, frame, measure);
+    fits = sizes.fits;
+    tc.scale = sizes.scale;
+    double x = t.x;
+    for (double w : sizes.widths) {
+        tc.x.push_back(x);
+        tc.width.push_back(w);
+        x += w;
+    }
+    return tc;
+}
+
+// A table that fits upright only by printing too small turns the page, when its layout
+// allows it, and every table is then sized again on the wider page.
 void Builder::sizeTables()
 {
-    // Measured at the resolution PDF files are written in, so widths match the print.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(47244);
-    probe.setDotsPerMeterY(47244);
-    const double pxPerMm = 1200 / 25.4;
-
+    ReportTextWidth measure;
+    bool turn = false;
     for (const ReportTable& t : m_layout.tables) {
-        const ReportDataSet& cells = dataSet(t.dataSet, t.line);
-        const ReportDataSet* headSet = t.headingSet.isEmpty() ? nullptr : &dataSet(t.headingSet, t.line);
-        QFont plain = m_layout.font.toQFont();
-        QFont bold = plain;
-        bold.setBold(true);
-        const QFontMetricsF plainMetrics(plain, &probe);
-        const QFontMetricsF boldMetrics(bold, &probe);
-
-        TableColumns tc;
-        std::vector<double> textWidth;
-        for (int i = 0; i < t.cells.size(); ++i) {
-            const int col = cells.column(t.cells[i]);
-            double widest = 0;
-            bool any = false;
-            bool numeric = true;
-            for (const QVariantList& row : cells.rows) {
-                const QString s = ReportValues::text(row[col], -1, false, m_format);
-                if (s.trimmed().isEmpty())
-                    continue;
-                any = true;
-                numeric = numeric && ReportValues::looksNumeric(s);
-                widest = std::max(widest, plainMetrics.horizontalAdvance(s) / pxPerMm);
-            }
-            if (headSet && i < t.headings.size() && !headSet->rows.empty()) {
-                const QString h = ReportValues::text(headSet->rows.front()[headSet->column(t.headings[i])], -1, false, m_format);
-                if (!h.trimmed().isEmpty()) {
-                    any = true;
-                    widest = std::max(widest, boldMetrics.horizontalAdvance(h) / pxPerMm);
-                }
-            }
-            if (!any)
-                continue;
-            tc.shown.push_back(i);
-            textWidth.push_back(std::max(widest, 2.0));
-            tc.alignment.push_back(numeric && !cells.rows.empty() ? Qt::AlignRight : Qt::AlignLeft);
-        }
-
-        // Printers and PDF files round glyph positions their own way; a little room beyond
-        // the measured width keeps the widest text of a column from being cut.
-        constexpr double kRoom = 1.02;
-        constexpr double kSlackMm = 0.3;
-        const double available = widthOf(t.width, t.x);
-        const double fixed = (2 * t.padding + kSlackMm) * double(tc.shown.size());
-        double text = 0;
-        for (double& w : textWidth) {
-            w *= kRoom;
-            text += w;
-        }
-        if (text + fixed > available && t.shrinkTo > 0 && text > 0) {
-            const double smallest = t.shrinkTo / m_layout.font.pointSize;
-            tc.scale = std::clamp((available - fixed) / text, std::min(smallest, 1.0), 1.0);
-        }
-        double total = 0;
-        for (double& w : textWidth) {
-            w = w * tc.scale + 2 * t.padding + kSlackMm;
-            total += w;
-        }
-        // Stretched to fill the width, or squeezed into it; squeezed texts end in an ellipsis.
-        const double factor = total > 0 ? available / total : 1;
-        double x = t.x;
-        for (double w : textWidth) {
-            tc.x.push_back(x);
-            tc.width.push_back(w * factor);
-            x += w * factor;
-        }
-        m_tables[t.name.toLower()] = std::move(tc);
+        bool fits = true;
+        m_tables[t.name.toLower()] = sizeTable(t, measure, fits);
+        turn = turn || (!fits && t.landscape);
+    }
+    if (!turn || m_page.orientation == QPageLayout::Landscape)
+        return;
+    m_page.orientation = QPageLayout::Landscape;
+    m_content = m_page.contentSizeMm();
+    for (const ReportTable& t : m_layout.tables) {
+        bool fits = true;
+        m_tables[t.name.toLower()] = sizeTable(t, measure, fits);
     }
 }
 
@@ -278,7 +271,7 @@ std::vector<Instance> Builder::flow() const
             groupFirst[size_t(l)] = r;
             groupLast[size_t(l)] = last;
             if (const ReportBand* b = m_layout.band(ReportBandKind::GroupHeader, keys[l]))
-                out.push_back({b, r, r, last, b->newPage && r > 0});
+                out.push_back({b, r, r, last, b->newPage && r > 0, l});
         }
         if (detail)
             out.push_back({detail, r, 0, r, false});
@@ -286,7 +279,7 @@ std::vector<Instance> Builder::flow() const
             if (groupLast[size_t(l)] != r)
                 continue;
             if (const ReportBand* b = m_layout.band(ReportBandKind::GroupFooter, keys[l]))
-                out.push_back({b, r, groupFirst[size_t(l)], r, false});
+                out.push_back({b, r, groupFirst[size_t(l)], r, false, l});
         }
     }
     if (const ReportBand* b = m_layout.band(ReportBandKind::ReportFooter))
@@ -294,53 +287,109 @@ std::vector<Instance> Builder::flow() const
     return out;
 }
 
+// A band that does not fit above the page footer starts a new page. A group header goes
+// over together with its group's first row, and a group's last row together with its
+// footer, so no header is left alone at the foot of a page and no page begins with a footer.
+// Where a group runs on to a new page its header is printed again under the page header.
 std::vector<Page> Builder::paginate(const std::vector<Instance>& flow) const
 {
     const ReportBand* header = m_layout.band(ReportBandKind::PageHeader);
     const ReportBand* footer = m_layout.band(ReportBandKind::PageFooter);
     const double bottom = m_content.height() - (footer ? footer->height : 0);
+    const double body = bottom - (header ? header->height : 0);
+
+    auto keptWithNext = [&](size_t i) {
+        if (i + 1 >= flow.size())
+            return false;
+        const ReportBandKind kind = flow[i].band->kind;
+        const ReportBandKind next = flow[i + 1].band->kind;
+        return kind == ReportBandKind::GroupHeader
+            || (next == ReportBandKind::GroupFooter
+                && (kind == ReportBandKind::Detail || kind == ReportBandKind::GroupFooter));
+    };
+    auto keptHeight = [&](size_t i) {
+        double h = flow[i].band->height;
+        while (keptWithNext(i))
+            h += flow[++i].band->height;
+        return h;
+    };
+    // The header of each group level now open, to be repeated on the pages the group runs on to.
+    std::vector<const Instance*> openGroups(size_t(m_layout.groupKeys().size()), nullptr);
+    auto runningOn = [&](const Instance& inst) {
+        std::vector<const Instance*> out;
+        const ReportBandKind kind = inst.band->kind;
+        int deepest = -1;
+        if (kind == ReportBandKind::Detail)
+            deepest = int(openGroups.size()) - 1;
+        else if (kind == ReportBandKind::GroupFooter)
+            deepest = inst.level;
+        else if (kind == ReportBandKind::GroupHeader)
+            deepest = inst.level - 1;
+        for (int l = 0; l <= deepest; ++l) {
+            const Instance* open = openGroups[size_t(l)];
+            if (open && open->first <= inst.row && inst.row <= open->last)
+                out.push_back(open);
+        }
+        return out;
+    };
 
     std::vector<Page> pages;
     double y = 0;
-    int bodyCount = 0;
-    auto startPage = [&] {
+    bool fresh = true;  // nothing on the page yet but headers
+    auto place = [&](const Instance& inst) {
+        pages.back().placements.push_back({inst, y});
+        y += inst.band->height;
+    };
+    auto startPage = [&](const Instance* next) {
         pages.emplace_back();
         y = 0;
-        bodyCount = 0;
+        fresh = true;
+        if (header)
+            place({header, -1, 0, -1, false});
+        if (next)
+            for (const Instance* open : runningOn(*next)) {
+                Instance again = *open;
+                again.newPage = false;
+                again.continued = true;
+                place(again);
+            }
     };
-    auto placeHeader = [&] {
-        if (header) {
-            pages.back().placements.push_back({{header, -1, 0, -1, false}, y});
-            y += header->height;
-        }
-    };
-    startPage();
+    pages.emplace_back();
     size_t i = 0;
     // The report header comes first on the first page, above the page header.
     if (!flow.empty() && flow.front().band->kind == ReportBandKind::ReportHeader) {
-        pages.back().placements.push_back({flow.front(), y});
-        y += flow.front().band->height;
-        ++bodyCount;
+        place(flow.front());
         i = 1;
     }
-    placeHeader();
+    if (header)
+        place({header, -1, 0, -1, false});
+    fresh = i == 0;
     for (; i < flow.size(); ++i) {
         const Instance& inst = flow[i];
-        const double h = inst.band->height;
-        // A band that does not fit starts a new page; one taller than a whole page is placed
-        // anyway (and cut at the page's edge) rather than looping for ever.
-        if (bodyCount > 0 && (inst.newPage || y + h > bottom + 1e-9)) {
-            startPage();
-            placeHeader();
-        }
+        // Bands kept together that are taller than a page break where they must; a band
+        // taller than a whole page is placed anyway (and cut at the page's edge) rather than
+        // looping for ever.
+        const double kept = keptHeight(i);
+        const double needed = kept <= body + 1e-9 ? kept : inst.band->height;
+        if (!fresh && (inst.newPage || y + needed > bottom + 1e-9))
+            startPage(&inst);
+        place(inst);
+        fresh = false;
         Page& page = pages.back();
-        page.placements.push_back({inst, y});
-        y += h;
-        ++bodyCount;
-        if (inst.band->kind == ReportBandKind::Detail) {
+        switch (inst.band->kind) {
+        case ReportBandKind::Detail:
             if (page.firstRow < 0)
                 page.firstRow = inst.row;
             page.lastRow = inst.row;
+            break;
+        case ReportBandKind::GroupHeader:
+            openGroups[size_t(inst.level)] = &inst;
+            break;
+        case ReportBandKind::GroupFooter:
+            openGroups[size_t(inst.level)] = nullptr;
+            break;
+        default:
+            break;
         }
     }
     if (footer)
@@ -463,6 +512,7 @@ void Builder::renderTable(ReportDocument& doc, int pageIndex, const ReportElemen
         text.text = s;
         text.font = font;
         text.alignment = tc.alignment[k] | e.vertical.value_or(Qt::AlignVCenter);
+        text.whole = !headings && ReportValues::looksNumeric(s);
         text.color = e.color;
         doc.add(pageIndex, std::move(text));
     }
@@ -471,12 +521,18 @@ void Builder::renderTable(ReportDocument& doc, int pageIndex, const ReportElemen
 void Builder::renderBand(ReportDocument& doc, int pageIndex, const Instance& inst, double top, int pageCount)
 {
     using K = ReportElement::Kind;
+    bool markContinued = inst.continued;
     for (const ReportElement& e : inst.band->elements) {
         switch (e.kind) {
         case K::Text: {
             ReportDocument::Text t;
             t.rect = QRectF(e.x, top + e.y, widthOf(e.width, e.x), e.height);
             t.text = evaluate(e, inst, pageIndex, pageCount);
+            // A repeated group header says so after its first text.
+            if (markContinued) {
+                t.text += QStringLiteral(" (continued)");
+                markContinued = false;
+            }
             t.font = fontOf(e);
             t.wrap = e.wrap;
             t.alignment = e.horizontal | e.vertical.value_or(e.wrap ? Qt::AlignTop : Qt::AlignVCenter);

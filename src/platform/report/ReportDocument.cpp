@@ -39,8 +39,17 @@ void paintText(QPainter& p, const Scale& s, const ReportDocument::Text& t)
         return;
     }
     // A text too long for its box ends in an ellipsis, so the reader sees that something
-    // was cut instead of a silently shortened figure.
+    // was cut. A figure is never cut: where a device measures it wider than the report did,
+    // it prints that much smaller.
     const QFontMetricsF metrics(p.font(), p.device());
+    const double width = metrics.horizontalAdvance(t.text);
+    if (t.whole && width > r.width() && r.width() > 0) {
+        QFont smaller = p.font();
+        smaller.setPointSizeF(smaller.pointSizeF() * r.width() / width);
+        p.setFont(smaller);
+        p.drawText(r, int(t.alignment) | Qt::TextSingleLine, t.text);
+        return;
+    }
     const QString shown = metrics.elidedText(t.text, Qt::ElideRight, r.width());
     p.drawText(r, int(t.alignment) | Qt::TextSingleLine, shown);
 }

@@ -25,6 +25,7 @@ public:
         ReportFont font;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         bool wrap = false;
+        bool whole = false;  // a figure: printed smaller rather than cut where it does not fit
         QColor color;  // invalid: black
         QColor fill;   // invalid: none
     };

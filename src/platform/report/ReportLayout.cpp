@@ -1,8 +1,10 @@
 #include "platform/report/ReportLayout.h"
 
+#include "platform/IndianScriptFonts.h"
+
 QFont ReportFont::toQFont() const
 {
-    QFont f(family);
+    QFont f = IndianScriptFonts::withFallback(family);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setItalic(italic);

@@ -28,6 +28,7 @@ struct ReportFont {
     bool italic = false;
     bool underline = false;
 
+    // The family with the fonts of the Indian scripts behind it, character by character.
     QFont toQFont() const;
 };
 
@@ -114,6 +115,7 @@ struct ReportTable {
     double padding = 1;     // inside each cell, left and right
     double shrinkTo = 0;    // smallest font size when the columns are too wide; 0: never shrink
     double border = 0;      // cell rules; 0: none
+    bool landscape = false; // turn the page when the columns fit upright only below `shrinkTo`
 };
 
 struct ReportLayout {

@@ -358,6 +358,8 @@ ReportTable Parser::table(const std::vector<Word>& w) const
             t.shrinkTo = number(w, ++i, QStringLiteral("the smallest font size"));
         } else if (opt == QStringLiteral("border")) {
             t.border = number(w, ++i, QStringLiteral("the border width"));
+        } else if (opt == QStringLiteral("landscape")) {
+            t.landscape = true;
         } else {
             fail(QStringLiteral("\"%1\" is not an option of table").arg(w[i].text));
         }

@@ -21,6 +21,15 @@ QString leadingNumber(const QString& text)
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
+// Texts break their lines with LF, CR LF, or a CR alone as older windows saved addresses;
+// the painter knows only LF (it prints a CR as a blank), so every kind becomes LF.
+QString withLineFeeds(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
 QString formatDecimal(const DecimalDigits& d, int decimals, bool group, const ReportNumberFormat& format)
 {
     QString s = decimals >= 0 ? d.toFixedString(decimals, RoundingMode::HalfAwayFromZero) : d.toPlainString();
@@ -105,7 +114,7 @@ QString text(const QVariant& value, int decimals, bool group, const ReportNumber
     default:
         break;
     }
-    const QString s = value.toString();
+    const QString s = withLineFeeds(value.toString());
     if (decimals < 0 && !group)
         return s;
     // Texts that are plain numbers (PostgreSQL gives NUMERIC as text) take the layout's form;

@@ -23,7 +23,8 @@ bool looksNumeric(const QString& text);
 
 // The text of a value. `decimals` >= 0 writes numbers (and texts that are plain numbers)
 // with that many decimals, halves away from zero; `grouped` adds grouping commas, Indian
-// when the format says so. Dates are written dd/mm/yyyy; pictures and NULL give "".
+// when the format says so. Dates are written dd/mm/yyyy; pictures and NULL give "". Line
+// breaks come out as LF, whether the text has LF, CR LF or CR.
 QString text(const QVariant& value, int decimals, bool grouped, const ReportNumberFormat& format);
 QString text(Currency value, int decimals, bool grouped, const ReportNumberFormat& format);
 
