@@ -492,19 +492,30 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("companyUser");  // "same", "none" or "other password"
     QTest::addColumn<bool>("asked");
-    QTest::newRow("group 8, right password") << "8" << "pw1" << true;
-    QTest::newRow("group 7") << "7" << "pw1" << false;
-    QTest::newRow("group 16, wrong password") << "16" << "guess" << false;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("group 8, right password") << "8" << "pw1" << "same" << true << "";
+    QTest::newRow("group 7") << "7" << "pw1" << "same" << false << "";
+    QTest::newRow("group 16, wrong password") << "16" << "guess" << "same" << false << "Invalid Password";
+    // The company password alone does not do: the user must be one of its users first.
+    QTest::newRow("not a user of the company") << "16" << "pw1" << "none" << false << "User doesn't exist!";
+    QTest::newRow("another password in the company") << "16" << "pw1" << "other password" << false << "Password Mismatch!";
 }
 
 void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
 {
     QFETCH(QString, group);
     QFETCH(QString, typed);
+    QFETCH(QString, companyUser);
     QFETCH(bool, asked);
+    QFETCH(QString, refusal);
     CompanyDesk d;
     QVERIFY(d.createCompany(kCompany));
+    if (companyUser == u"none")
+        d.companyDb(kCompany).exec(QStringLiteral("DELETE FROM _QelUsers"));
+    else if (companyUser == u"other password")
+        d.companyDb(kCompany).exec(QStringLiteral("UPDATE _QelUsers SET Password = ?"), {PasswordHash::hash(QStringLiteral("x"))});
     const QString dbName = d.dbNameOf(kCompany);
     const QString restoreFolder = d.root.filePath(QStringLiteral("restore"));
     QDir().mkpath(restoreFolder);
@@ -517,6 +528,10 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
     d.open(kCompany, typed);
     QVERIFY(d.ui.allAnswersUsed());
     QCOMPARE(d.ui.questions().size(), asked ? 1 : 0);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(d.ui.messages(), QStringList{refusal});
+        QVERIFY(!d.window->IsCompanyOpen());
+    }
 }
 
 void TestCompanyWindow::scratchFilesOfSeveralSessions()
