@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/CompanySessionSteps.h"
+#include "core/CompanyUser.h"
 #include "core/UserRights.h"
-#include "platform/PasswordHash.h"
 
 #include <algorithm>
 
@@ -34,33 +34,6 @@ void setStartingValues(Session& s)
     s.CurrentTerminalID = 1;
     s.CurrentLocationCode = 1;
     s.BusyTicks = 0;
-}
-
-// Finds the login user among the company's own users; false once the user has been told why
-// he is refused.
-bool checkUser(App& app)
-{
-    Session& s = app.session;
-    DbQuery q = s.CompanyConnection.query(
-        QStringLiteral("SELECT UserID, UserGrp, Password FROM _QelUsers WHERE UserName = ? ORDER BY UserID"),
-        {s.CurrentUserName});
-    if (!q.next()) {
-        app.ui.Message(QStringLiteral("User doesn't exist!"), Ui::Icon::Information);
-        return false;
-    }
-    s.CurrentUserID = q.value(0).toInt();
-    s.CurrentUserGroup = q.value(1).toInt();
-
-    // The server's administrator login has had its password checked by the server itself at
-    // login. Everyone else proves the typed password against the company's hash; a user the
-    // company keeps no password for is let in.
-    if (s.CurrentUserName.toUpper() == u"SA")
-        return true;
-    const QString stored = q.text(2);
-    if (stored.isEmpty() || PasswordHash::verify(stored, s.CurrentUserPassword))
-        return true;
-    app.ui.Message(QStringLiteral("Password Mismatch!"), Ui::Icon::Critical);
-    return false;
 }
 
 int valuationMethod(const QString& invEvaluation)
@@ -105,7 +78,7 @@ bool LoadCompanySession(App& app)
     const Db& db = s.CompanyConnection;
 
     setStartingValues(s);
-    if (!checkUser(app))
+    if (!CheckCompanyUser(app))
         return false;
 
     s.SplChars = kSplChars;

@@ -39,8 +39,9 @@ bool ChkUserRight(App& app, qint32 mmid, const QString& right)
             {app.session.CurrentUserName.toUpper(), lookedUp});
         if (!q.next() || q.text(0) != u"Y")
             return false;
-        // A delete right is granted only together with the save and edit rights.
-        if (right == u"is_Delete" && (q.text(1) != u"Y" || q.text(2) != u"Y"))
+        // A delete right is granted only together with the save and edit rights, however
+        // the caller spelled its name.
+        if (column == u"Is_Delete" && (q.text(1) != u"Y" || q.text(2) != u"Y"))
             return false;
         return true;
     } catch (const DbError& e) {

@@ -1,6 +1,7 @@
 #include "shell/CompanyCreation.h"
 
 #include "core/App.h"
+#include "core/CompanyUser.h"
 #include "core/Connections.h"
 #include "database/clsDBMS.h"
 #include "platform/DbTransaction.h"
@@ -161,6 +162,21 @@ QString BaseDatabaseName(const QString& companyName, const QDate& fyFrom)
     return letters + u'_' + QString::number(fyFrom.year());
 }
 
+bool MayCreate(App& app)
+{
+    const Session& s = app.session;
+    QString loginsOwnPassword;  // empty: the login's server password is asked about
+    if (Modulemetro::IsSuperAdmin(s, s.CurrentUserName, loginsOwnPassword))
+        return true;
+    if (!s.ServerConnection.exists(QStringLiteral("SELECT 1 FROM FinanceYear")))
+        return true;
+    if (!s.CompanyConnection.isOpen())
+        return false;
+    const std::optional<Modulemetro::CompanyUser> user =
+        Modulemetro::FindCompanyUser(s.CompanyConnection, s.CurrentUserName);
+    return user && Modulemetro::CompanyUserAccepted(s, *user) && (user->group == 5 || user->group >= 8);
+}
+
 std::optional<qint32> CreateCompany(App& app, const NewCompany& input)
 {
     Session& s = app.session;
@@ -179,6 +195,10 @@ std::optional<qint32> CreateCompany(App& app, const NewCompany& input)
     QString dbName;
     bool made = false;
     try {
+        if (!MayCreate(app)) {
+            ui.Message(QStringLiteral("Permission Denied!"), Ui::Icon::Critical);
+            return std::nullopt;
+        }
         if (s.ServerConnection.exists(QStringLiteral("SELECT 1 FROM FinanceYear WHERE CName = ?"), {c.name})) {
             ui.Message(QStringLiteral("Company already exists!"), Ui::Icon::Information);
             return std::nullopt;

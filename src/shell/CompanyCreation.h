@@ -35,7 +35,15 @@ QString Validate(const NewCompany& company);
 // begins ("AcmeTraders_2025"); the caller makes it unique.
 QString BaseDatabaseName(const QString& companyName, const QDate& fyFrom);
 
-// Creates the company; its FinanceYear key, or nullopt after the reason was shown.
+// Whether the logged-in user may create a company. Its creator becomes the administrator of
+// the new company, so the right follows the company buttons: the groups that are offered
+// "&Add Company" (5 and 8 up) in the company the window has connected, where his password
+// must hold as well; the server administrator always; and anyone while the catalogue holds
+// no company yet, as the first company of an installation is made by its first user.
+bool MayCreate(App& app);
+
+// Creates the company; its FinanceYear key, or nullopt after the reason was shown
+// ("Permission Denied!" for a user who may not).
 std::optional<qint32> CreateCompany(App& app, const NewCompany& company);
 
 } // namespace CompanyCreation

@@ -5,7 +5,6 @@
 #include "database/ProcedureSupport.h"
 #include "platform/DbTransaction.h"
 #include "platform/KeyCodes.h"
-#include "platform/PasswordHash.h"
 #include "shell/UserRightsPresets.h"
 
 #include <QFileInfo>
@@ -148,19 +147,12 @@ qint32 SecuritySetup::insertCompanyUser(const Db& db, const QString& name, int g
 
 std::optional<SecuritySetup::CompanyUser> SecuritySetup::companyUser(const QString& name) const
 {
-    DbQuery q = m_app.session.CompanyConnection.query(
-        QStringLiteral("SELECT UserID, UserGrp, Password FROM _QelUsers WHERE UserName = ? ORDER BY UserID"), {name});
-    if (!q.next())
-        return std::nullopt;
-    return CompanyUser{q.value(0).toInt(), q.value(1).toInt(), q.text(2)};
+    return Modulemetro::FindCompanyUser(m_app.session.CompanyConnection, name);
 }
 
 bool SecuritySetup::passwordAccepted(const CompanyUser& user) const
 {
-    const Session& s = m_app.session;
-    if (s.CurrentUserName.toUpper() == u"SA")
-        return true;
-    return user.password.isEmpty() || PasswordHash::verify(user.password, s.CurrentUserPassword);
+    return Modulemetro::CompanyUserAccepted(m_app.session, user);
 }
 
 void SecuritySetup::CmdSecuritySetup_Click()
@@ -252,10 +244,12 @@ void SecuritySetup::CmdAppGroup_Click()
     const Db& catalogue = s.ServerConnection;
     const Db& company = s.CompanyConnection;
 
-    // Nobody reaches a user he may not keep, whatever the lists showed.
+    // Nobody reaches a user he may not keep, nor hands out a group the lists do not offer
+    // him, whatever the lists showed.
     try {
         const std::optional<CompanyUser> target = companyUser(name);
-        if (!mayManageUsers() || (target && !mayManage(target->group))) {
+        const bool superAdminGroup = Combogrp.HasChoice() && Combogrp.Data() == 16;
+        if (!mayManageUsers() || (target && !mayManage(target->group)) || (superAdminGroup && !isSuperUser())) {
             denyPermission(QStringLiteral("No Permission to change the User."));
             return;
         }
@@ -266,10 +260,12 @@ void SecuritySetup::CmdAppGroup_Click()
 
     try {
         DbTransaction work(catalogue);
+        // A login made here has no password: the login refuses him until the server
+        // administrator gives him one, so nobody can claim him by typing his name first.
         if (catalogue.exists(QStringLiteral("SELECT 1 FROM QelUsers WHERE UserName = ?"), {name}))
             catalogue.exec(QStringLiteral("UPDATE QelUsers SET AutoBackup = ? WHERE UserName = ?"), {flag, name});
         else
-            catalogue.exec(QStringLiteral("INSERT INTO QelUsers (UserName, UserGrp, AutoBackup) VALUES (?, ?, ?)"),
+            catalogue.exec(QStringLiteral("INSERT INTO QelUsers (UserName, UserGrp, AutoBackup, Profile) VALUES (?, ?, ?, '')"),
                            {name, QStringLiteral("2"), flag});
         work.commit();
     } catch (const DbError& e) {

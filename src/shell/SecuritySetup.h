@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompanyUser.h"
 #include "platform/CheckBox.h"
 #include "platform/Control.h"
 #include "platform/Db.h"
@@ -262,14 +263,9 @@ private:
     static qint32 insertCompanyUser(const Db& db, const QString& name, int group, const QVariantList& extra = {},
                                     const QStringList& extraColumns = {});
     // The company user of that name: his id and group; nullopt when there is none.
-    struct CompanyUser {
-        qint32 id = 0;
-        int group = 0;
-        QString password;
-    };
+    using CompanyUser = Modulemetro::CompanyUser;
     std::optional<CompanyUser> companyUser(const QString& name) const;
-    // The company keeps no password for the user, or the one he logged in with; the server
-    // administrator "SA" had his checked by the server.
+    // The company keeps no password for the user, or the one he logged in with.
     bool passwordAccepted(const CompanyUser& user) const;
     // Writes a password's stored form to every place (SetUserPassword).
     PasswordWrite writeStoredPassword(const QString& userName, const QString& stored);

@@ -168,10 +168,12 @@ void SecuritySetup::CmdApplyAccount_Click()
         return;
     }
     // The company must keep no password or the one he logged in with, and the old one typed
-    // must be that one too.
+    // must be that one too. That proves only the logged-in user: the page changes no one
+    // else's password, whatever name it shows.
     const bool oldTyped = s.CurrentUserPwd.isEmpty() ? TxtOldPword.Text.isEmpty()
                                                      : PasswordHash::verify(s.CurrentUserPwd, TxtOldPword.Text);
-    if (!passwordAccepted(*me) || !oldTyped) {
+    const bool self = name.compare(s.CurrentUserName, Qt::CaseInsensitive) == 0;
+    if (!self || !passwordAccepted(*me) || !oldTyped) {
         ui.Message(QStringLiteral("Password mismatch!, Please Contact Admin to reset password."), Ui::Icon::Information);
         return;
     }

@@ -113,17 +113,19 @@ void SecuritySetup::CmdSaveUser_Click()
             denyPermission(QStringLiteral("No Permission to change the User."));
             return;
         }
+        bool renamed = false;
         if (editing) {
-            const QVariant oldGroup = company.scalar(QStringLiteral("SELECT UserGrp FROM _QelUsers WHERE UserID = ?"), {editId});
-            if (!oldGroup.isValid()) {
+            DbQuery old = company.query(QStringLiteral("SELECT UserGrp, UserName FROM _QelUsers WHERE UserID = ?"), {editId});
+            if (!old.next()) {
                 ui.Beep();
                 ui.Message(QStringLiteral("User does not exist!"), Ui::Icon::Exclamation);
                 return;
             }
-            if (!mayManage(oldGroup.toInt())) {
+            if (!mayManage(old.value(0).toInt())) {
                 denyPermission(QStringLiteral("No Permission to change the User."));
                 return;
             }
+            renamed = old.text(1).compare(name, Qt::CaseInsensitive) != 0;
         }
         // Two users of one name would be one login with two sets of rights.
         if (company.exists(QStringLiteral("SELECT 1 FROM _QelUsers WHERE UserName = ? AND UserID <> ?"),
@@ -132,13 +134,36 @@ void SecuritySetup::CmdSaveUser_Click()
             return;
         }
         loginExisted = catalogue.exists(QStringLiteral("SELECT 1 FROM QelUsers WHERE UserName = ?"), {name});
+        // A user renamed to a login of other companies would take that login over: the
+        // company's row is his from then on, and so would be a password typed with it.
+        if (renamed && loginExisted) {
+            ui.Message(QStringLiteral("%1 is the name of another login.\nChoose another name.").arg(name),
+                       Ui::Icon::Information);
+            return;
+        }
         // A login of other companies joins this one with the password he has; an
         // administrator of this company does not set it for all the others.
-        if (!editing && loginExisted && typed) {
+        if (!editing && loginExisted && typed && !isSuperUser()) {
             ui.Message(QStringLiteral("%1 has a login already and keeps his own password.\n"
                                       "Leave the password boxes empty to add him to this company.")
                            .arg(name),
                        Ui::Icon::Information);
+            return;
+        }
+        // A login's password opens every company he is a user of: only he, who knows the
+        // old one, or the server administrator sets it.
+        if (editing && loginExisted && typed && !isSuperUser()) {
+            ui.Message(QStringLiteral("Only %1 himself or the server administrator can change his password.\n"
+                                      "Leave the password boxes empty to save his other details.")
+                           .arg(name),
+                       Ui::Icon::Information);
+            return;
+        }
+        // A login without a password could not log in.
+        if (!loginExisted && !typed) {
+            ui.Message(QStringLiteral("A new login needs a password: enter one for %1.").arg(name), Ui::Icon::Information);
+            TxtPwd.SetFocus();
+            emit changed();
             return;
         }
     } catch (const DbError& e) {
@@ -191,9 +216,11 @@ void SecuritySetup::CmdSaveUser_Click()
         return;
     }
 
-    // The other companies and catalogues that know him learn the new password too.
+    // The other companies and catalogues that know him learn the new password too. A new
+    // login's password stays with him and this company: a user of his name in other
+    // companies is a former login's, whose rights no one gains by taking up the name.
     PasswordWrite written;
-    if (typed)
+    if (typed && loginExisted)
         written = writeStoredPassword(name, stored);
     try {
         FillUserList(CmbUserName);

@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -84,6 +85,9 @@ public:
     // maintenance windows, which install it here; until then the key opens nothing.
     std::function<void()> ShowMainWindow;
     std::function<void()> SQLBD_GUI;
+    // The time of a login attempt, which the delay after wrong passwords is measured by;
+    // unset, the computer's clock.
+    std::function<QDateTime()> Clock;
 
     // --- Events ---------------------------------------------------------------------------
     void Form_Load() override;
@@ -137,6 +141,7 @@ private:
 
     // The login's steps.
     bool checkUser(const QString& user, const QString& typed, std::optional<BusyPointer>& busy);
+    bool isFirstUserOfNewCatalogue() const;
     bool setFirstPassword(const QString& user);
     void fillYearsOfOldCatalogue(bool catalogueLacksYears);
     bool catalogueLacksYears(const DbConnectionParams& server) const;

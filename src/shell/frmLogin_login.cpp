@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Connections.h"
 #include "core/InstallationSettings.h"
+#include "core/LoginAttempts.h"
 #include "database/SetupCatalogue.h"
 #include "platform/DbTransaction.h"
 #include "platform/PasswordHash.h"
@@ -198,67 +199,85 @@ bool frmLogin::checkUser(const QString& user, const QString& typed, std::optiona
 {
     Session& s = m_app.session;
     Ui& ui = m_app.ui;
+    LoginAttempts attempts(s.ServerConnection, Clock ? Clock() : QDateTime::currentDateTimeUtc());
+    auto refuse = [&](const QString& text, Ui::Icon icon, bool counted = true) {
+        attempts.Refused(user, text, counted);
+        busy.reset();
+        ui.Message(text, icon);
+        return false;
+    };
+    // A name that was refused too often is not even checked until its delay has passed, so
+    // that guessing its password takes ever longer.
+    if (const qint64 wait = attempts.SecondsToWait(user); wait > 0)
+        return refuse(QStringLiteral("Too many wrong passwords for %1.\nPlease wait %2 and try again.")
+                          .arg(user.toUpper(), wait == 1 ? QStringLiteral("1 second")
+                                                         : QStringLiteral("%1 seconds").arg(wait)),
+                      Ui::Icon::Exclamation, false);
+
     if (user.toUpper() == u"SA") {
         // The super-user's password is a server password: the listed one, or the configured
         // default. With neither there is no password that lets him in.
         const QString serverPwd = openSecret(s.ServerPwd);
-        if (serverPwd.isEmpty() || serverPwd != typed) {
-            busy.reset();
-            ui.Message(QStringLiteral("Invalid Password."), Ui::Icon::Critical);
-            return false;
-        }
+        if (serverPwd.isEmpty() || serverPwd != typed)
+            return refuse(QStringLiteral("Invalid Password."), Ui::Icon::Critical);
+        attempts.Passed(user);
         return true;
     }
     const QVariant stored =
         s.ServerConnection.scalar(QStringLiteral("SELECT Profile FROM QelUsers WHERE UserName = ?"), {user});
-    if (!stored.isValid()) {
-        busy.reset();
-        ui.Message(QStringLiteral("Invalid User Name."), Ui::Icon::Information);
-        return false;
-    }
+    if (!stored.isValid())
+        return refuse(QStringLiteral("Invalid User Name."), Ui::Icon::Information);
     const QString profile = stored.toString();
     if (profile.isEmpty()) {
-        // A user without a password (the first user of a new catalogue) comes in with an
-        // empty password once, and sets his own before he gets further.
-        if (!typed.isEmpty()) {
-            busy.reset();
-            ui.Message(QStringLiteral("Invalid Password."), Ui::Icon::Information);
-            return false;
-        }
+        // Only the first user of a new catalogue comes in without a password, once, and sets
+        // his own before he gets further. Any other login without one waits for the server
+        // administrator to give him one: whoever typed his name first would claim him.
+        if (!typed.isEmpty() || !isFirstUserOfNewCatalogue())
+            return refuse(QStringLiteral("Invalid Password."), Ui::Icon::Information);
         busy.reset();
         return setFirstPassword(user);
     }
-    if (!PasswordHash::verify(profile, typed)) {
-        busy.reset();
-        ui.Message(QStringLiteral("Invalid Password."), Ui::Icon::Information);
-        return false;
-    }
+    if (!PasswordHash::verify(profile, typed))
+        return refuse(QStringLiteral("Invalid Password."), Ui::Icon::Information);
+    attempts.Passed(user);
     s.CurrentUserPwd = profile;
     // Kept in memory only: each company checks it against its own user table.
     s.CurrentUserPassword = typed;
     return true;
 }
 
+bool frmLogin::isFirstUserOfNewCatalogue() const
+{
+    const Db& catalogue = m_app.session.ServerConnection;
+    return catalogue.scalar(QStringLiteral("SELECT COUNT(*) FROM QelUsers")).toInt() == 1
+        && !catalogue.exists(QStringLiteral("SELECT 1 FROM FinanceYear"));
+}
+
 bool frmLogin::setFirstPassword(const QString& user)
 {
     Ui& ui = m_app.ui;
     const QString title = QStringLiteral("New Password");
-    const std::optional<QString> first =
-        ui.InputText(QStringLiteral("User %1 has no password yet.\nEnter a new password:").arg(user), title, {}, true);
-    if (!first)
-        return false;
-    if (first->isEmpty()) {
-        ui.Message(QStringLiteral("The password cannot be empty."), Ui::Icon::Information, title);
-        return false;
-    }
-    const std::optional<QString> again = ui.InputText(QStringLiteral("Enter the new password again:"), title, {}, true);
-    if (!again)
-        return false;
-    if (*again != *first) {
+    // Asked until two equal passwords are typed or the user cancels.
+    QString password;
+    for (;;) {
+        const std::optional<QString> first = ui.InputText(
+            QStringLiteral("User %1 has no password yet.\nEnter a new password:").arg(user), title, {}, true);
+        if (!first)
+            return false;
+        if (first->isEmpty()) {
+            ui.Message(QStringLiteral("The password cannot be empty."), Ui::Icon::Information, title);
+            continue;
+        }
+        const std::optional<QString> again = ui.InputText(QStringLiteral("Enter the new password again:"), title, {}, true);
+        if (!again)
+            return false;
+        if (*again == *first) {
+            password = *first;
+            break;
+        }
         ui.Message(QStringLiteral("The two passwords differ."), Ui::Icon::Information, title);
-        return false;
     }
-    const QString hash = PasswordHash::hash(*first);
+    const QString hash = PasswordHash::hash(password);
     // Only a user who still has no password gets one this way.
     const int changed = m_app.session.ServerConnection.exec(
         QStringLiteral("UPDATE QelUsers SET Profile = ? WHERE UserName = ? AND Profile = ''"), {hash, user});
@@ -267,7 +286,7 @@ bool frmLogin::setFirstPassword(const QString& user)
         return false;
     }
     m_app.session.CurrentUserPwd = hash;
-    m_app.session.CurrentUserPassword = *first;
+    m_app.session.CurrentUserPassword = password;
     return true;
 }
 

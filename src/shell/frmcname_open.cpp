@@ -5,6 +5,7 @@
 #include "common/NumberFormat.h"
 #include "core/App.h"
 #include "core/CompanySession.h"
+#include "core/CompanyUser.h"
 #include "core/Connections.h"
 #include "database/clsDBMS.h"
 #include "database/SchemaModel.h"
@@ -143,6 +144,10 @@ bool frmcname::openCompany()
         passwordBox.txtpassword.SetFocus();
         return false;
     }
+    // So does the user's own check: a restore replaces the company's database, which only
+    // one of its users, with his password, may bring about.
+    if (!Modulemetro::CheckCompanyUser(m_app))
+        return false;
     if (row.ResType == 1 && catalogueUserGroup() >= 8 && AutoRestore()) {
         // The restored database may carry another password: it is asked of the same typed
         // text before the session goes on.

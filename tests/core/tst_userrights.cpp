@@ -67,6 +67,8 @@ void TestUserRights::rights_data()
     QTest::newRow("print refused") << 2013 << "Is_Print" << false;
     QTest::newRow("delete with save and edit") << 2013 << "is_Delete" << true;
     QTest::newRow("delete without edit") << 2057 << "is_Delete" << false;
+    QTest::newRow("delete without edit, as the column is spelled") << 2057 << "Is_Delete" << false;
+    QTest::newRow("delete without edit, in capitals") << 2057 << "IS_DELETE" << false;
     QTest::newRow("save alone") << 2057 << "is_Save" << true;
     QTest::newRow("features key stands for 2057") << 5001 << "is_View" << true;
     QTest::newRow("hidden entry refuses all") << 110 << "is_View" << false;

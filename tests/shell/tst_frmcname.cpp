@@ -55,6 +55,8 @@ private slots:
     void creationRefusals_data();
     void creationRefusals();
     void aFailedRegistrationLeavesNoDatabase();
+    void creatingACompanyNeedsTheGroupOfItsButton_data();
+    void creatingACompanyNeedsTheGroupOfItsButton();
     void openRefusals_data();
     void openRefusals();
     void thePasswordComesBeforeTheSessionLoad();
@@ -255,6 +257,55 @@ void TestCompanyWindow::aFailedRegistrationLeavesNoDatabase()
     // The name is free again.
     QVERIFY(d.createCompany(kCompany));
     QCOMPARE(d.dbNameOf(kCompany), QStringLiteral("AcmeTraders_2025"));
+}
+
+void TestCompanyWindow::creatingACompanyNeedsTheGroupOfItsButton_data()
+{
+    QTest::addColumn<QString>("user");      // "SA": the server administrator
+    QTest::addColumn<int>("group");         // his group in the chosen company; 0: none there
+    QTest::addColumn<bool>("ownPassword");  // the company keeps the password he logged in with
+    QTest::addColumn<bool>("creates");
+    QTest::newRow("guest") << "GUEST" << 2 << true << false;
+    QTest::newRow("retail user") << "GUEST" << 3 << true << false;
+    QTest::newRow("advance user: edit only") << "GUEST" << 4 << true << false;
+    QTest::newRow("acctinv user") << "GUEST" << 6 << true << false;
+    QTest::newRow("acctonly user") << "GUEST" << 5 << true << true;
+    QTest::newRow("admin") << "GUEST" << 8 << true << true;
+    QTest::newRow("admin by another password") << "GUEST" << 8 << false << false;
+    QTest::newRow("no user of the chosen company") << "GUEST" << 0 << true << false;
+    QTest::newRow("the server administrator") << "SA" << 0 << true << true;
+}
+
+void TestCompanyWindow::creatingACompanyNeedsTheGroupOfItsButton()
+{
+    QFETCH(QString, user);
+    QFETCH(int, group);
+    QFETCH(bool, ownPassword);
+    QFETCH(bool, creates);
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    if (group > 0)
+        d.companyDb(kCompany).exec(QStringLiteral("INSERT INTO _QelUsers (UserName, UserGrp, Password) VALUES (?, ?, ?)"),
+                                   {user, group, PasswordHash::hash(ownPassword ? QStringLiteral("g-pw") : QStringLiteral("x"))});
+    // He logs in anew and chooses the company whose user he is; the group the session held
+    // from the creator does not count.
+    d.session.CurrentUserName = user;
+    d.session.CurrentUserPassword = QStringLiteral("g-pw");
+    if (user == u"SA") {
+        InstallationSettings::setDefaultServerPassword(QStringLiteral("Srv!1"));
+        d.session.ServerPwd = SecretBox::seal(QStringLiteral("Srv!1"));
+    }
+    d.session.CurrentUserGroup = 16;
+    d.choose(kCompany);
+    d.ui.clear();
+    QCOMPARE(d.createCompany(QStringLiteral("Own Co")), creates);
+    QCOMPARE(d.databaseExists(QStringLiteral("OwnCo_2025")), creates);
+    QCOMPARE(d.session.ServerConnection.scalar(QStringLiteral("SELECT COUNT(*) FROM FinanceYear")).toInt(), creates ? 2 : 1);
+    if (!creates) {
+        QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("Permission Denied!")});
+        QCOMPARE(d.ui.shown().last().icon, Ui::Icon::Critical);
+        QVERIFY(d.window->frameNewCompany.Visible);
+    }
 }
 
 void TestCompanyWindow::openRefusals_data()
@@ -492,19 +543,30 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("companyUser");  // "same", "none" or "other password"
     QTest::addColumn<bool>("asked");
-    QTest::newRow("group 8, right password") << "8" << "pw1" << true;
-    QTest::newRow("group 7") << "7" << "pw1" << false;
-    QTest::newRow("group 16, wrong password") << "16" << "guess" << false;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("group 8, right password") << "8" << "pw1" << "same" << true << "";
+    QTest::newRow("group 7") << "7" << "pw1" << "same" << false << "";
+    QTest::newRow("group 16, wrong password") << "16" << "guess" << "same" << false << "Invalid Password";
+    // The company password alone does not do: the user must be one of its users first.
+    QTest::newRow("not a user of the company") << "16" << "pw1" << "none" << false << "User doesn't exist!";
+    QTest::newRow("another password in the company") << "16" << "pw1" << "other password" << false << "Password Mismatch!";
 }
 
 void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
 {
     QFETCH(QString, group);
     QFETCH(QString, typed);
+    QFETCH(QString, companyUser);
     QFETCH(bool, asked);
+    QFETCH(QString, refusal);
     CompanyDesk d;
     QVERIFY(d.createCompany(kCompany));
+    if (companyUser == u"none")
+        d.companyDb(kCompany).exec(QStringLiteral("DELETE FROM _QelUsers"));
+    else if (companyUser == u"other password")
+        d.companyDb(kCompany).exec(QStringLiteral("UPDATE _QelUsers SET Password = ?"), {PasswordHash::hash(QStringLiteral("x"))});
     const QString dbName = d.dbNameOf(kCompany);
     const QString restoreFolder = d.root.filePath(QStringLiteral("restore"));
     QDir().mkpath(restoreFolder);
@@ -517,6 +579,10 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
     d.open(kCompany, typed);
     QVERIFY(d.ui.allAnswersUsed());
     QCOMPARE(d.ui.questions().size(), asked ? 1 : 0);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(d.ui.messages(), QStringList{refusal});
+        QVERIFY(!d.window->IsCompanyOpen());
+    }
 }
 
 void TestCompanyWindow::scratchFilesOfSeveralSessions()

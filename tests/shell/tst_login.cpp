@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "core/Connections.h"
 #include "core/InstallationSettings.h"
+#include "core/LoginAttempts.h"
 #include "database/clsDBMS.h"
 #include "database/SetupCatalogue.h"
 #include "platform/PasswordHash.h"
@@ -70,6 +71,8 @@ struct Login {
     App app{session, ui, forms, mdi};
     std::unique_ptr<frmLogin> window;
     int mainShown = 0;
+    // The clock the delay after wrong passwords is measured by; tests move it on.
+    QDateTime now = QDateTime(QDate(2025, 6, 1), QTime(10, 0), Qt::UTC);
 
     explicit Login(const QString& extraConfig = {})
     {
@@ -92,6 +95,7 @@ struct Login {
         window = std::make_unique<frmLogin>(app, program.path());
         window->CatalogueName = catalogueName();
         window->ShowMainWindow = [this] { ++mainShown; };
+        window->Clock = [this] { return now; };
         window->Form_Load();
         window->txtLogin[0].Text = serverBox();
         return *window;
@@ -147,6 +151,12 @@ private slots:
     void init();
     void firstLoginMakesTheCatalogueAndAPassword();
     void usersLogIn();
+    void firstLoginAsksAgainUntilTwoPasswordsAgree();
+    void aLoginWithoutAPasswordIsNobodysToClaim_data();
+    void aLoginWithoutAPasswordIsNobodysToClaim();
+    void wrongPasswordsMakeTheNextTryWait();
+    void delayAfterWrongPasswords_data();
+    void delayAfterWrongPasswords();
     void refusals_data();
     void refusals();
     void superUserWithTheConfiguredSecret();
@@ -214,22 +224,153 @@ void TestLogin::usersLogIn()
     QCOMPARE(l.session.ServerUser, kServerUser);
     QVERIFY(SecretBox::isSealed(l.session.ServerPwd));
     QCOMPARE(l.session.ServerName, serverBox());
+}
 
-    // A user without a password sets one; a cancelled or mismatched choice lets nobody in.
-    l.open();
-    l.ui.answerText(std::nullopt);
-    QVERIFY(!l.logIn(QStringLiteral("Ravi"), QString()));
-    QCOMPARE(l.window->Caption(), QStringLiteral("Logon to Server"));
-    l.ui.answerText(QStringLiteral("one")).answerText(QStringLiteral("two"));
-    QVERIFY(!l.logIn(QStringLiteral("Ravi"), QString()));
-    QCOMPARE(l.ui.lastMessage(), QStringLiteral("The two passwords differ."));
-    l.ui.answerText(QString());
-    QVERIFY(!l.logIn(QStringLiteral("Ravi"), QString()));
-    QCOMPARE(l.ui.lastMessage(), QStringLiteral("The password cannot be empty."));
-    l.ui.answerText(QStringLiteral("rav1")).answerText(QStringLiteral("rav1"));
-    QVERIFY(l.logIn(QStringLiteral("Ravi"), QString()));
+void TestLogin::firstLoginAsksAgainUntilTwoPasswordsAgree()
+{
+    Login l;
+    // Cancelled, it lets nobody in and the login window stays for another try.
+    l.ui.answerText(QStringLiteral("one")).answerText(std::nullopt);
+    QVERIFY(!l.logIn(QStringLiteral("Velto"), QString()));
     QVERIFY(l.ui.allAnswersUsed());
-    QCOMPARE(l.mainShown, 2);
+    QCOMPARE(l.window->Caption(), QStringLiteral("Logon to Server"));
+    QCOMPARE(l.mainShown, 0);
+
+    // Two that differ and an empty one are asked again, not sent back to the login window.
+    l.open();
+    l.ui.clear();
+    l.ui.answerText(QStringLiteral("one")).answerText(QStringLiteral("two"));
+    l.ui.answerText(QString());
+    l.ui.answerText(QStringLiteral("rav1")).answerText(QStringLiteral("rav1"));
+    QVERIFY2(l.logIn(QStringLiteral("Velto"), QString()), qPrintable(l.ui.messages().join(u'|')));
+    QVERIFY(l.ui.allAnswersUsed());
+    QCOMPARE(l.ui.messages(), (QStringList{QStringLiteral("The two passwords differ."),
+                                           QStringLiteral("The password cannot be empty.")}));
+    QVERIFY(PasswordHash::verify(
+        l.session.ServerConnection.scalar(QStringLiteral("SELECT Profile FROM QelUsers WHERE UserName = 'Velto'")).toString(),
+        QStringLiteral("rav1")));
+}
+
+void TestLogin::aLoginWithoutAPasswordIsNobodysToClaim_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("companyListed");
+    // RAVI: a second login without a password, as a group applied to a user whose login had
+    // been deleted makes one. Velto: the first user, but of a catalogue that lists companies.
+    QTest::newRow("another login of the catalogue") << "Ravi" << false;
+    QTest::newRow("the first user once a company is listed") << "Velto" << true;
+}
+
+void TestLogin::aLoginWithoutAPasswordIsNobodysToClaim()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, companyListed);
+    Login l;
+    {
+        const Db catalogue = l.prepareCatalogue();
+        if (user == u"Velto") {
+            catalogue.exec(QStringLiteral("DELETE FROM QelUsers WHERE UserName = 'Ravi'"));
+            catalogue.exec(QStringLiteral("UPDATE QelUsers SET Profile = ''"));
+        }
+        if (companyListed)
+            catalogue.exec(QStringLiteral("INSERT INTO FinanceYear (CName, DBName) VALUES ('Acme', 'acme')"));
+    }
+    // Whoever types the name first is not asked to choose a password: he is refused, with
+    // an empty password and with any other.
+    for (const QString& typed : {QString(), QStringLiteral("mine-now")}) {
+        l.open();
+        l.ui.clear();
+        QVERIFY(!l.logIn(user, typed));
+        QCOMPARE(l.ui.messages(), QStringList{QStringLiteral("Invalid Password.")});
+        QCOMPARE(l.ui.inputDefaults().size(), 0);
+        QCOMPARE(l.mainShown, 0);
+    }
+    const QString profile =
+        l.session.ServerConnection.scalar(QStringLiteral("SELECT Profile FROM QelUsers WHERE UserName = ?"), {user}).toString();
+    QCOMPARE(profile, QString());
+}
+
+void TestLogin::wrongPasswordsMakeTheNextTryWait()
+{
+    Login l;
+    l.prepareCatalogue();
+    const QString wait5 = QStringLiteral("Too many wrong passwords for VELTO.\nPlease wait 5 seconds and try again.");
+    // The first few are only refused.
+    for (int i = 0; i < LoginAttempts::kFreeFailures; ++i) {
+        l.open();
+        QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("guess%1").arg(i)));
+        QCOMPARE(l.ui.lastMessage(), QStringLiteral("Invalid Password."));
+    }
+    // Then not even the right password is checked until the delay has passed; a new login
+    // window (or another computer) waits as well, as the count is the catalogue's.
+    l.open();
+    l.ui.clear();
+    QVERIFY(!l.logIn(QStringLiteral("velto"), QStringLiteral("s3cret")));
+    QCOMPARE(l.ui.messages(), QStringList{wait5});
+    l.now = l.now.addSecs(4);
+    l.open();
+    QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")));
+    QCOMPARE(l.ui.lastMessage(), QStringLiteral("Too many wrong passwords for VELTO.\nPlease wait 1 second and try again."));
+    // A wrong password after the wait doubles it; the early tries did not count.
+    l.now = l.now.addSecs(1);
+    l.open();
+    QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("guess4")));
+    QCOMPARE(l.ui.lastMessage(), QStringLiteral("Invalid Password."));
+    l.now = l.now.addSecs(9);
+    l.open();
+    QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")));
+    QVERIFY2(l.ui.lastMessage().contains(QStringLiteral("wait 1 second")), qPrintable(l.ui.lastMessage()));
+    // Other logins do not wait for his.
+    l.open();
+    l.ui.clear();
+    QVERIFY(!l.logIn(QStringLiteral("Gopal"), QStringLiteral("x")));
+    QCOMPARE(l.ui.messages(), QStringList{QStringLiteral("Invalid User Name.")});
+    // The right password after the wait lets him in, and the count starts again.
+    l.now = l.now.addSecs(1);
+    l.open();
+    QVERIFY2(l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")), qPrintable(l.ui.messages().join(u'|')));
+    l.open();
+    QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("guess5")));
+    l.open();
+    l.ui.clear();
+    QVERIFY(l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")));
+    QCOMPARE(l.ui.messages(), QStringList());
+
+    // Every refused login is in the catalogue's log, with the message it got and the
+    // computer it came from; a login that passed is not.
+    const Db& catalogue = l.session.ServerConnection;
+    QStringList log;
+    DbQuery q = catalogue.query(QStringLiteral("SELECT UserName, Reason, PCName FROM LoginLog ORDER BY LogID"));
+    while (q.next()) {
+        log << q.text(0) + u':' + q.text(1);
+        QCOMPARE(q.text(2), Modulemetro::GetPCName());
+    }
+    const QString wrong = QStringLiteral("VELTO:Invalid Password.");
+    QCOMPARE(log, (QStringList{wrong, wrong, wrong, QStringLiteral("VELTO:") + wait5,
+                               QStringLiteral("VELTO:Too many wrong passwords for VELTO.\nPlease wait 1 second and try again."),
+                               wrong,
+                               QStringLiteral("VELTO:Too many wrong passwords for VELTO.\nPlease wait 1 second and try again."),
+                               QStringLiteral("GOPAL:Invalid User Name."), wrong}));
+}
+
+void TestLogin::delayAfterWrongPasswords_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("none") << 0 << qint64(0);
+    QTest::newRow("two") << 2 << qint64(0);
+    QTest::newRow("three") << 3 << qint64(5);
+    QTest::newRow("four") << 4 << qint64(10);
+    QTest::newRow("ten") << 10 << qint64(640);
+    QTest::newRow("eleven: the longest") << 11 << qint64(900);
+    QTest::newRow("very many") << 100000 << qint64(900);
+}
+
+void TestLogin::delayAfterWrongPasswords()
+{
+    QFETCH(int, failures);
+    QFETCH(qint64, seconds);
+    QCOMPARE(LoginAttempts::DelayAfter(failures), seconds);
 }
 
 void TestLogin::refusals_data()

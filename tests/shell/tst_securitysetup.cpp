@@ -25,11 +25,17 @@ private slots:
     void saveUserRefusals();
     void editWithoutPasswordKeepsEveryStoredPassword();
     void editWithPasswordReachesEveryCompanyAndTheLogin();
+    void anotherLoginIsNotTakenOver_data();
+    void anotherLoginIsNotTakenOver();
+    void anExistingLoginJoinsWithHisOwnPassword();
+    void aNewLoginReachesNoOtherCompany();
     void userFrameKeys();
 
     void applyWithoutGroupStoresOnlyTheFlag();
     void applyNeedsAPickedUser();
     void applyWidensNoOtherUsersRights();
+    void applyHandsOutOnlyTheGroupsOffered();
+    void aLoginMadeAgainByApplyHasNoPassword();
     void failingGroupWriteLeavesEverythingAsItWas();
 
     void changeOwnPassword();
@@ -264,6 +270,8 @@ void TestSecuritySetup::saveUserRefusals_data()
     QTest::newRow("a login of other companies with a password")
         << "velto" << "x1" << "x1" << "Admin"
         << "VELTO has a login already and keeps his own password.\nLeave the password boxes empty to add him to this company.";
+    QTest::newRow("a new login without a password") << "kiran" << "  " << "  " << "Admin"
+                                                    << "A new login needs a password: enter one for KIRAN.";
 }
 
 void TestSecuritySetup::saveUserRefusals()
@@ -318,6 +326,9 @@ void TestSecuritySetup::editWithoutPasswordKeepsEveryStoredPassword()
 
 void TestSecuritySetup::editWithPasswordReachesEveryCompanyAndTheLogin()
 {
+    // The server administrator sets the password of a login; it is the login's in every
+    // company.
+    w->logInAsServerAdmin();
     openSecuritySetup();
     SecuritySetup& m = *w->model;
     pick(m.CmbUserName, QStringLiteral("RAVI"));
@@ -331,6 +342,111 @@ void TestSecuritySetup::editWithPasswordReachesEveryCompanyAndTheLogin()
     QCOMPARE(w->companyB.scalar(QStringLiteral("SELECT UPwd FROM _QelUsers WHERE UserName = 'RAVI'")).toString(), QString());
     // Nobody else's password moved.
     QVERIFY(PasswordHash::verify(w->profileOf("ADMIN"), QString::fromLatin1(SecurityTestWorld::kAdminPw)));
+}
+
+void TestSecuritySetup::anotherLoginIsNotTakenOver_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+
+    // RAVI's password opens company B too, which ADMIN does not keep.
+    QTest::newRow("a password for a login of other companies")
+        << "RAVI" << "RAVI" << "mine1"
+        << "Only RAVI himself or the server administrator can change his password.\n"
+           "Leave the password boxes empty to save his other details.";
+    QTest::newRow("renamed to another login, with a password") << "MOHAN" << "velto" << "mine1"
+                                                               << "VELTO is the name of another login.\nChoose another name.";
+    QTest::newRow("renamed to another login, without one") << "MOHAN" << "Velto" << ""
+                                                           << "VELTO is the name of another login.\nChoose another name.";
+}
+
+void TestSecuritySetup::anotherLoginIsNotTakenOver()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+
+    w->catalogue().exec(QStringLiteral("UPDATE QelUsers SET Profile = ? WHERE UserName = 'Velto'"),
+                        {PasswordHash::hash(QStringLiteral("velto-pw"))});
+    openSecuritySetup();
+    SecuritySetup& m = *w->model;
+    const QString before = w->snapshot();
+    pick(m.CmbUserName, edited);
+    m.CmdEditUser_Click();
+    m.TxtNUGName.Text = name;
+    m.TxtPwd.Text = m.txtpwdV.Text = password;
+    m.CmdSaveUser_Click();
+    QCOMPARE(w->ui.messages(), QStringList{message});
+    QVERIFY(m.FrameNewUserGroup.Visible);
+    QCOMPARE(w->snapshot(), before);
+    QVERIFY(PasswordHash::verify(w->profileOf("VELTO"), QStringLiteral("velto-pw")));
+    QVERIFY(PasswordHash::verify(w->profileOf("RAVI"), QString::fromLatin1(SecurityTestWorld::kRaviPw)));
+}
+
+void TestSecuritySetup::anExistingLoginJoinsWithHisOwnPassword()
+{
+    // VELTO logs in elsewhere with his own password. An administrator of this company adds
+    // him, then tries to give him a password of his own choosing.
+    w->catalogue().exec(QStringLiteral("UPDATE QelUsers SET Profile = ? WHERE UserName = 'Velto'"),
+                        {PasswordHash::hash(QStringLiteral("velto-pw"))});
+    openSecuritySetup();
+    SecuritySetup& m = *w->model;
+    m.CmdNewUser_Click();
+    m.TxtNUGName.Text = QStringLiteral("velto");
+    pick(m.cmbUserGrp, QStringLiteral("Admin"));
+    m.CmdSaveUser_Click();
+    QCOMPARE(w->ui.messages(), QStringList{"User Created Successfully."});
+    QVERIFY(PasswordHash::verify(w->profileOf("VELTO"), QStringLiteral("velto-pw")));
+    QCOMPARE(SecurityTestWorld::passwordIn(w->companyA, "VELTO"), QString());
+
+    w->ui.clear();
+    pick(m.CmbUserName, QStringLiteral("VELTO"));
+    m.CmdEditUser_Click();
+    m.TxtPwd.Text = m.txtpwdV.Text = QStringLiteral("taken");
+    m.CmdSaveUser_Click();
+    QCOMPARE(w->ui.messages(),
+             QStringList{"Only VELTO himself or the server administrator can change his password.\n"
+                         "Leave the password boxes empty to save his other details."});
+    QVERIFY(PasswordHash::verify(w->profileOf("VELTO"), QStringLiteral("velto-pw")));
+    QVERIFY(!PasswordHash::verify(w->profileOf("VELTO"), QStringLiteral("taken")));
+    QCOMPARE(SecurityTestWorld::passwordIn(w->companyA, "VELTO"), QString());
+
+    // The server administrator may give him one, as he adds him or later.
+    init();
+    w->logInAsServerAdmin();
+    openSecuritySetup();
+    SecuritySetup& admin = *w->model;
+    admin.CmdNewUser_Click();
+    admin.TxtNUGName.Text = QStringLiteral("velto");
+    admin.TxtPwd.Text = admin.txtpwdV.Text = QStringLiteral("given1");
+    pick(admin.cmbUserGrp, QStringLiteral("Admin"));
+    admin.CmdSaveUser_Click();
+    QCOMPARE(w->ui.messages(), QStringList{"User Created Successfully."});
+    QVERIFY(PasswordHash::verify(w->profileOf("VELTO"), QStringLiteral("given1")));
+    QVERIFY(PasswordHash::verify(SecurityTestWorld::passwordIn(w->companyA, "VELTO"), QStringLiteral("given1")));
+}
+
+void TestSecuritySetup::aNewLoginReachesNoOtherCompany()
+{
+    // RAVI left: his login and his user of company A were deleted, company B still holds
+    // his user and rights. A new login of his name gets into A only.
+    w->catalogue().exec(QStringLiteral("DELETE FROM QelUsers WHERE UserName = 'RAVI'"));
+    w->companyA.exec(QStringLiteral("DELETE FROM _QelUsers WHERE UserName = 'RAVI'"));
+    const QString inB = SecurityTestWorld::passwordIn(w->companyB, "RAVI");
+    openSecuritySetup();
+    SecuritySetup& m = *w->model;
+    m.CmdNewUser_Click();
+    m.TxtNUGName.Text = QStringLiteral("ravi");
+    m.TxtPwd.Text = m.txtpwdV.Text = QStringLiteral("new-ravi");
+    pick(m.cmbUserGrp, QStringLiteral("Guest Users"));
+    m.CmdSaveUser_Click();
+    QCOMPARE(w->ui.messages(), QStringList{"User Created Successfully."});
+    QVERIFY(PasswordHash::verify(w->profileOf("RAVI"), QStringLiteral("new-ravi")));
+    QVERIFY(PasswordHash::verify(SecurityTestWorld::passwordIn(w->companyA, "RAVI"), QStringLiteral("new-ravi")));
+    QCOMPARE(SecurityTestWorld::passwordIn(w->companyB, "RAVI"), inB);
 }
 
 void TestSecuritySetup::userFrameKeys()
@@ -396,6 +512,39 @@ void TestSecuritySetup::applyWidensNoOtherUsersRights()
     // The guest preset: settings entries hidden, the others shown with save and view.
     QVERIFY(w->rightsOf(3).contains(QStringLiteral("101:NNNNN0")));
     QVERIFY(w->rightsOf(3).contains(QStringLiteral("201:YNNYN1")));
+}
+
+void TestSecuritySetup::applyHandsOutOnlyTheGroupsOffered()
+{
+    // ADMIN is not the server administrator: "Super Admin" is not in his list, and put there
+    // all the same it is refused before anything is written.
+    openSecuritySetup();
+    SecuritySetup& m = *w->model;
+    QCOMPARE(m.Combogrp.IndexOfText(QStringLiteral("Super Admin")), -1);
+    const QString before = w->snapshot();
+    pick(m.lstuser, QStringLiteral("MOHAN"));
+    m.Combogrp.AddItem(QStringLiteral("Super Admin"), 16);
+    pick(m.Combogrp, QStringLiteral("Super Admin"));
+    m.ChkAutoBackup.Value = true;
+    m.CmdAppGroup_Click();
+    QCOMPARE(w->ui.messages(), QStringList{"No Permission to change the User."});
+    QCOMPARE(w->ui.shown().last().title, QStringLiteral("Permission Denied."));
+    QCOMPARE(w->snapshot(), before);
+}
+
+void TestSecuritySetup::aLoginMadeAgainByApplyHasNoPassword()
+{
+    // MOHAN was deleted from the logins; a group applied to him in this company makes his
+    // login again, without a password (the login refuses such a login).
+    w->catalogue().exec(QStringLiteral("DELETE FROM QelUsers WHERE UserName = 'MOHAN'"));
+    openSecuritySetup();
+    SecuritySetup& m = *w->model;
+    pick(m.lstuser, QStringLiteral("MOHAN"));
+    pick(m.Combogrp, QStringLiteral("Guest Users"));
+    m.CmdAppGroup_Click();
+    QCOMPARE(w->ui.messages(), QStringList{"User Group Updated."});
+    QCOMPARE(SecurityTestWorld::count(w->catalogue(), QStringLiteral("QelUsers WHERE UserName = 'MOHAN'")), 1);
+    QCOMPARE(w->profileOf("MOHAN"), QString());
 }
 
 void TestSecuritySetup::failingGroupWriteLeavesEverythingAsItWas()
@@ -468,6 +617,9 @@ void TestSecuritySetup::ownPasswordRefusals_data()
                                                         << "Password mismatch!, Please Contact Admin to reset password.";
     QTest::newRow("no user of that name in the company") << "ravi1" << "abc" << "abc" << "keep" << "NOBODY"
                                                          << "User doesn't exist in Company!, Plase Contact Admin.";
+    // MOHAN has no password in this company; RAVI's own old password does not make his.
+    QTest::newRow("another user's name") << "ravi1" << "abc" << "abc" << "keep" << "MOHAN"
+                                         << "Password mismatch!, Please Contact Admin to reset password.";
     QTest::newRow("an empty new password") << "ravi1" << "" << "" << "keep" << "RAVI" << "The password cannot be empty.";
 }
 
