@@ -26,6 +26,7 @@ private slots:
     void fileNameStaysInItsFolder_data();
     void fileNameStaysInItsFolder();
     void libreOfficeShowsTheGrid();
+    void lakhGroupingShownForEverySizeAndSign();
     void dateColumnsKeepFourDigitYears_data();
     void dateColumnsKeepFourDigitYears();
     void hiddenSizesDifferBetweenTheExports();
@@ -153,6 +154,28 @@ void TestGridExcelExport::libreOfficeShowsTheGrid()
     QVERIFY(isText(fileName, QStringLiteral("D4")));   // the phone number
     QVERIFY(isText(fileName, QStringLiteral("E4")));   // never a formula
     QVERIFY(!isText(fileName, QStringLiteral("C4")));  // the amount is a number
+}
+
+void TestGridExcelExport::lakhGroupingShownForEverySizeAndSign()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    const QStringList amounts{"5.00",           "-5.00",          "99,999.00",         "-99,999.00",
+                              "1,00,000",       "-1,23,456.50",   "12,34,567.50",      "-12,34,567.50",
+                              "2,24,01,616.00", "22,40,16,16,000.00", "-22,40,16,16,000.00",
+                              "-9,99,99,99,99,999.99"};
+    Rows rows{{"Amount"}};
+    for (const QString& a : amounts)
+        rows.append({a});
+    const QString path = exportNew(*gridOf(&m_owner, rows), {}, m_dir->filePath(QStringLiteral("lakh.xlsx")));
+
+    QString error;
+    const Rows shown = TestLibreOffice::shownCells(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (int i = 0; i < amounts.size(); ++i) {
+        QCOMPARE(shown.value(3 + i), QStringList{amounts[i]});
+        QVERIFY(!isText(path, QStringLiteral("A%1").arg(4 + i)));
+    }
 }
 
 void TestGridExcelExport::dateColumnsKeepFourDigitYears_data()
