@@ -3,6 +3,7 @@
 #include "platform/LibZipHandles.h"
 
 #include "platform/DecimalDigits.h"
+#include "platform/OoxmlText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -202,7 +203,7 @@ QString readRichText(QXmlStreamReader& xml)
             if (xml.name() == u"rPh")
                 ++phonetic;
             else if (xml.name() == u"t" && phonetic == 0)
-                text += xml.readElementText();
+                text += OoxmlText::decoded(xml.readElementText());
         } else if (xml.isEndElement()) {
             if (xml.name() == u"rPh")
                 --phonetic;
@@ -482,7 +483,9 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
                 return false;
             }
             text = book.sharedStrings[index];
-        } else if (type == u"str" || type == u"e") {
+        } else if (type == u"str") {
+            text = OoxmlText::decoded(raw);
+        } else if (type == u"e") {
             text = raw;
         } else if (type == u"b") {
             text = raw.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
