@@ -23,6 +23,8 @@ public:
     using Relationships = QHash<QString, Relationship>;  // by id
 
     bool open(const QString& path, QString& error);
+    // The file as it was read.
+    const QByteArray& bytes() const { return m_bytes; }
 
     bool hasPart(const QString& name) const;
     std::optional<QByteArray> part(const QString& name, QString& error) const;

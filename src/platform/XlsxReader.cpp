@@ -2,6 +2,7 @@
 
 #include "platform/DecimalDigits.h"
 #include "platform/OoxmlText.h"
+#include "platform/XlsxCellRef.h"
 #include "platform/XlsxPackage.h"
 
 #include <QDate>
@@ -20,8 +21,8 @@ namespace XlsxReader {
 
 namespace {
 
-constexpr int kMaxRows = 1048576;
-constexpr int kMaxCols = 16384;
+using XlsxCellRef::kMaxCols;
+using XlsxCellRef::kMaxRows;
 
 using Package = XlsxPackage;
 using XlsxXml::attribute;
@@ -197,26 +198,6 @@ bool readWorkbook(const Package& pkg, Workbook& book, QString& error)
     return true;
 }
 
-// "AB12" as row 11, column 27.
-bool parseCellRef(QStringView ref, int& row, int& col)
-{
-    qsizetype i = 0;
-    qint64 c = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
-        if (c > kMaxCols)
-            return false;
-        ++i;
-    }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok || r < 1 || r > kMaxRows)
-        return false;
-    row = r - 1;
-    col = int(c - 1);
-    return true;
-}
-
 QString dateText(double serial, NumberKind kind, bool date1904)
 {
     // Day 60 of the 1900 system is the 29 February 1900 that never was; days before it
@@ -294,7 +275,7 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
                 error = QStringLiteral("The workbook is damaged: %1 has a cell outside the sheet.").arg(ref.part);
                 return false;
             }
-        } else if (!parseCellRef(r, row, col)) {
+        } else if (!XlsxCellRef::parse(r, row, col)) {
             error = QStringLiteral("The workbook is damaged: %1 has a cell named \"%2\".").arg(ref.part, r);
             return false;
         }
