@@ -18,8 +18,8 @@ QString quotedIfNeeded(const QString& field);
 QString record(const QStringList& fields);
 
 // The field as a file meant for a spreadsheet should carry it. A spreadsheet that opens a
-// CSV file runs a field beginning with "=", "+", "-" or "@" (or a tab or carriage return
-// before one) as a formula, which can reach other files and programs; such a text gets the
+// CSV file may run a field beginning with "=", "+", "-", "@", a tab or a carriage return as
+// a formula, which can reach other files and programs; such a text gets the
 // spreadsheet's mark for a text, an apostrophe, in front. Numbers ("-1,234.50") and texts
 // of one character are no formulas and stay as they are; a text that already begins with
 // apostrophes before such a character gets one more, so that `fromSpreadsheet` gives back
