@@ -16,25 +16,29 @@ QString cleaned(const Csv::Field& field)
 {
     if (!field.quoted && field.text.startsWith(u'\''))
         return field.text.mid(1);
-    return field.text;
+    return Csv::fromSpreadsheet(field.text);
 }
 
 } // namespace
 
-bool MSF_ExportCSV(Ui& ui, const QString& path, const Grid& grid, const QString& firstLine, bool silent)
+bool MSF_ExportCSV(Ui& ui, const QString& path, const Grid& grid, const QString& firstLine, bool silent,
+                   CsvFor reader)
 {
     if (path.isEmpty())
         return false;
+    const auto field = [reader](const QString& text) {
+        return reader == CsvFor::Spreadsheet ? Csv::forSpreadsheet(text) : text;
+    };
     QString text;
     if (!firstLine.isEmpty())
-        text += Csv::quotedIfNeeded(firstLine) + QStringLiteral("\r\n");
+        text += Csv::quotedIfNeeded(field(firstLine)) + QStringLiteral("\r\n");
     for (int r = 0; r < grid.Rows(); ++r) {
         if (grid.RowHeight(r) <= 0)
             continue;
         QStringList cells;
         for (int c = 0; c < grid.Cols(); ++c)
             if (grid.ColWidth(c) != 0)
-                cells.append(grid.TextMatrix(r, c));
+                cells.append(field(grid.TextMatrix(r, c)));
         text += Csv::record(cells) + QStringLiteral("\r\n");
     }
     QString error;

@@ -3,6 +3,7 @@
 #include "common/ExportFiles.h"
 #include "common/GridSheetCells.h"
 #include "common/ItemPictures.h"
+#include "common/SheetColumnWidths.h"
 #include "core/Session.h"
 #include "platform/DbError.h"
 #include "platform/FolderFile.h"
@@ -89,6 +90,7 @@ void writeGrid(const Session& session, XlsxWriter& w, int sheet, const Rules& ru
     std::optional<ItemPictures> itemPictures;
     if (pictures)
         itemPictures.emplace(session, grid);
+    // The title runs on over the empty cells beside it and sets no width.
     w.writeText(sheet, 0, 0, title);
 
     const std::set<int> dates = dateColumns(grid, rules);
@@ -98,6 +100,9 @@ void writeGrid(const Session& session, XlsxWriter& w, int sheet, const Rules& ru
         if (grid.ColWidth(c) > rules.hiddenAtOrBelow)
             visibleCols.push_back(c);
     const int pictureCol = int(visibleCols.size());
+    SheetColumnWidths widths;
+    for (size_t k = 0; k < visibleCols.size(); ++k)
+        widths.atLeastTwips(int(k), grid.ColWidth(visibleCols[k]));
 
     int sheetRow = 2;
     for (int r = 0; r < grid.Rows(); ++r) {
@@ -109,6 +114,7 @@ void writeGrid(const Session& session, XlsxWriter& w, int sheet, const Rules& ru
             if (dates.count(c)) {
                 if (const std::optional<QDate> d = GridSheetCells::readDate(text)) {
                     w.writeDate(sheet, sheetRow, int(k), *d);
+                    widths.fit(int(k), d->toString(QStringLiteral("dd/MM/yyyy")));
                     continue;
                 }
             }
@@ -116,12 +122,13 @@ void writeGrid(const Session& session, XlsxWriter& w, int sheet, const Rules& ru
                 w.writeText(sheet, sheetRow, int(k), text);
             else
                 GridSheetCells::writeTyped(w, sheet, sheetRow, int(k), text);
+            widths.fit(int(k), text.trimmed());
         }
         if (itemPictures) {
             const QString picture = itemPictures->pictureFor(r);
             if (!picture.isEmpty()) {
                 w.setRowHeight(sheet, sheetRow, kPictureRowPoints);
-                w.setColumnWidth(sheet, pictureCol, kPictureColumnChars);
+                widths.atLeast(pictureCol, kPictureColumnChars);
                 w.insertPicture(sheet, sheetRow, pictureCol, picture, kPictureWidthPoints, kPictureHeightPoints);
             }
         }
@@ -132,10 +139,15 @@ void writeGrid(const Session& session, XlsxWriter& w, int sheet, const Rules& ru
         // Below the first grid as it stands on screen, hidden rows counted: four rows apart.
         const int corner = grid.Rows() + 4;
         GridSheetCells::writeTyped(w, sheet, corner, 0, appendGrid->TextMatrix(0, 0));
-        for (int j = 1; j < appendGrid->Rows(); ++j)
-            for (int m = 0; m < appendGrid->Cols(); ++m)
+        widths.fit(0, appendGrid->TextMatrix(0, 0).trimmed());
+        for (int j = 1; j < appendGrid->Rows(); ++j) {
+            for (int m = 0; m < appendGrid->Cols(); ++m) {
                 GridSheetCells::writeTyped(w, sheet, corner + j, m, appendGrid->TextMatrix(j, m));
+                widths.fit(m, appendGrid->TextMatrix(j, m).trimmed());
+            }
+        }
     }
+    widths.apply(w, sheet);
 }
 
 void makeRoomFor(const QString& path)

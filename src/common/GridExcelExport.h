@@ -8,9 +8,10 @@ struct Session;
 
 // The Excel export of an on-screen grid: the title in A1, the grid from row 3 on without
 // its hidden rows and columns, dates as dates, phone numbers as text, optionally each
-// item's picture in an extra column and a second grid appended below. The workbook is
-// built directly (no spreadsheet program is driven) and opened with the desktop's program
-// when the user asks. Every outcome is told to the user.
+// item's picture in an extra column and a second grid appended below; each column as wide
+// as the grid shows it or as its texts need. The workbook is built directly (no spreadsheet
+// program is driven) and opened with the desktop's program when the user asks. Every
+// outcome is told to the user.
 namespace Modulemetro {
 
 // `fileName` empty: the grid's Tag (or "EXLvelto") with ".xlsx", in XlsFolder or else the

@@ -36,64 +36,78 @@ bool allDigits(const QString& s, int minLen, int maxLen)
     return true;
 }
 
-struct TypedNumber {
-    double value = 0;
-    QString numberFormat;
-};
-
-// Indian grouping in a form that both Excel and LibreOffice show: crores and lakhs by
-// conditions, the rest by the thousands separator.
-QString lakhFormat(const QString& decimals)
+// Indian grouping (12,34,56,789.00) for a number of this many integer digits. A
+// spreadsheet's thousands separator groups by threes only, and a form with conditions holds
+// two of them and shows a negative number of its last section without its sign; so the
+// commas stand as literal characters in a form made for the number's own count of digits,
+// in one section, which puts the minus sign before a negative number by itself. Below a
+// lakh the two groupings agree, and the ordinary separator is used.
+QString lakhFormat(int integerDigits, const QString& decimals)
 {
-    return QStringLiteral(R"([>=10000000]##\,##\,##\,##0%1;[>=100000]##\,##\,##0%1;##,##0%1)").arg(decimals);
+    constexpr int kThousandsOnly = 5;
+    if (integerDigits <= kThousandsOnly)
+        return QStringLiteral("#,##0") + decimals;
+    QString pattern = QStringLiteral("##0");
+    for (int left = integerDigits - 3; left > 0; left -= 2)
+        pattern = QString(std::min(left, 2), u'#') + QStringLiteral("\\,") + pattern;
+    return pattern + decimals;
 }
 
-std::optional<TypedNumber> typedNumber(const QString& text)
+} // namespace
+
+TypedCell typedCell(const QString& text)
 {
+    TypedCell cell;
+    if (text.isEmpty())
+        return cell;
+    cell.kind = TypedCell::Kind::Text;
+    cell.text = text;
+
     static const QRegularExpression kNumber(QStringLiteral(R"(^([+-]?)(\d+(?:,\d+)*)(?:\.(\d+))?$)"));
     const QRegularExpressionMatch m = kNumber.match(text.trimmed());
     if (!m.hasMatch())
-        return std::nullopt;
+        return cell;
     const QStringList groups = m.captured(2).split(u',');
     const QString fraction = m.captured(3);
     const QString integer = groups.join(QString());
     bool lakh = false;
     if (groups.size() > 1) {
         if (groups.first().size() > 3 || groups.last().size() != 3 || groups.first().startsWith(u'0'))
-            return std::nullopt;
+            return cell;
         const qsizetype middle = groups.size() > 2 ? groups[1].size() : 3;
         for (qsizetype i = 1; i + 1 < groups.size(); ++i)
             if (groups[i].size() != middle || (middle != 2 && middle != 3))
-                return std::nullopt;
+                return cell;
         lakh = middle == 2;
     } else if (integer.size() > kMaxPlainIntegerDigits) {
-        return std::nullopt;
+        return cell;
     }
     if (integer.size() > 1 && integer.startsWith(u'0'))
-        return std::nullopt;
+        return cell;
     QString significant = integer + fraction;
     while (significant.startsWith(u'0'))
         significant.remove(0, 1);
     while (significant.endsWith(u'0'))
         significant.chop(1);
     if (significant.size() > kMaxSignificantDigits)
-        return std::nullopt;
+        return cell;
     const std::optional<DecimalDigits> exact =
         DecimalDigits::parse(m.captured(1) + integer + (fraction.isEmpty() ? QString() : u'.' + fraction));
     if (!exact)
-        return std::nullopt;
+        return cell;
 
-    TypedNumber n;
-    n.value = exact->toDouble();
+    cell.kind = TypedCell::Kind::Number;
+    cell.text = exact->toPlainString();
+    cell.value = exact->toDouble();
     const QString decimals = fraction.isEmpty() ? QString() : u'.' + QString(fraction.size(), u'0');
-    if (groups.size() > 1)
-        n.numberFormat = lakh && n.value >= 0 ? lakhFormat(decimals) : QStringLiteral("#,##0") + decimals;
+    if (lakh)
+        cell.numberFormat = lakhFormat(int(exact->integerDigits().size()), decimals);
+    else if (groups.size() > 1)
+        cell.numberFormat = QStringLiteral("#,##0") + decimals;
     else if (!fraction.isEmpty())
-        n.numberFormat = u'0' + decimals;
-    return n;
+        cell.numberFormat = u'0' + decimals;
+    return cell;
 }
-
-} // namespace
 
 std::optional<QDate> readDate(const QString& text)
 {
@@ -120,18 +134,22 @@ std::optional<QDate> readDate(const QString& text)
 
 void writeTyped(XlsxWriter& writer, int sheet, int row, int col, const QString& text, const XlsxFormat& look)
 {
-    if (text.isEmpty()) {
+    const TypedCell cell = typedCell(text);
+    switch (cell.kind) {
+    case TypedCell::Kind::Empty:
         if (look != XlsxFormat{})
             writer.writeBlank(sheet, row, col, look);
         return;
-    }
-    if (const std::optional<TypedNumber> n = typedNumber(text)) {
+    case TypedCell::Kind::Number: {
         XlsxFormat format = look;
-        format.numberFormat = n->numberFormat;
-        writer.writeNumber(sheet, row, col, n->value, format);
+        format.numberFormat = cell.numberFormat;
+        writer.writeNumber(sheet, row, col, cell.value, format);
         return;
     }
-    writer.writeText(sheet, row, col, text, look);
+    case TypedCell::Kind::Text:
+        writer.writeText(sheet, row, col, text, look);
+        return;
+    }
 }
 
 } // namespace GridSheetCells

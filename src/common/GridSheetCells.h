@@ -16,12 +16,22 @@ namespace GridSheetCells {
 // have, or any other text, is no date: the cell then keeps its text.
 std::optional<QDate> readDate(const QString& text);
 
-// Writes the text as a spreadsheet takes a typed entry, without letting it become a
-// formula: a plain or grouped number (1,234.50 or 12,34,567.50) becomes that number shown
-// the same way; everything else stays text. Numbers that a spreadsheet would spoil stay
-// text too: leading zeros (007), more than 11 digits without grouping (barcodes, account
-// numbers), more than 15 significant digits. The cell takes the given look, a number its
-// own number form on top of it; an empty text writes only the look, if any.
+// What a text becomes as a spreadsheet takes a typed entry, without letting it become a
+// formula: a plain or grouped number (1,234.50 or 12,34,567.50, either sign, any size)
+// becomes that number with a number form that shows it the same way; everything else stays
+// text. Numbers that a spreadsheet would spoil stay text too: leading zeros (007), more than
+// 11 digits without grouping (barcodes, account numbers), more than 15 significant digits.
+struct TypedCell {
+    enum class Kind { Empty, Text, Number };
+    Kind kind = Kind::Empty;
+    QString text;          // the text; for a number its plain decimal form ("-1234567.5")
+    double value = 0;
+    QString numberFormat;  // empty is General
+};
+TypedCell typedCell(const QString& text);
+
+// Writes the text as `typedCell` reads it. The cell takes the given look, a number its own
+// number form on top of it; an empty text writes only the look, if any.
 void writeTyped(XlsxWriter& writer, int sheet, int row, int col, const QString& text, const XlsxFormat& look = {});
 
 } // namespace GridSheetCells

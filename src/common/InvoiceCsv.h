@@ -11,6 +11,9 @@ namespace Modulemetro {
 // copy of an invoice that goes out with it: a header line (each name quoted and followed by
 // a comma), then one line per item line in line order, quantities and tax amounts without
 // sign, gross and net amounts with two decimals, the date as day/month/four-digit year.
+// Texts go out exactly as the voucher holds them, with no spreadsheet mark in front of one
+// that begins with "=" or "-": the file is the copy of the invoice that the party's own
+// program reads in, and an apostrophe would become part of an item's name there.
 // The article, colour and size columns come with UseArticle, the stock group with
 // UseStockGroups. False, with no file created or changed, when the voucher has no item
 // lines or no invoice particulars. A failing query throws DbError; a file that cannot be

@@ -2,6 +2,7 @@
 
 #include "common/ExportFiles.h"
 #include "common/GridSheetCells.h"
+#include "common/SheetText.h"
 #include "core/Session.h"
 #include "platform/Grid.h"
 #include "platform/Ui.h"
@@ -17,6 +18,10 @@ constexpr int kFormattedCols = 5;  // A to E, whatever the grid's width
 constexpr qsizetype kDescriptionFits = 22;
 constexpr qsizetype kThirdColumnFits = 24;
 constexpr double kBandFontSize = 18;
+// A row grows only when told to: the band's large letters need a taller row than the
+// default, and so does an item row whose text wraps onto more lines.
+constexpr double kBandRowPoints = 24;
+constexpr double kLinePoints = 15;
 // Wide enough for the texts that do not need wrapping: ITEM CODE, DESCRIPTION, APPLICATION, MRP, UNIT.
 constexpr double kColumnWidths[kFormattedCols] = {14, 24, 26, 12, 10};
 
@@ -59,6 +64,15 @@ QString cell(const Grid& grid, int row, int col)
     return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
 }
 
+// The height of an item row whose cells wrap: as many lines as its fullest cell takes.
+double wrappedRowPoints(const Grid& grid, int row)
+{
+    int lines = 1;
+    for (int c = 0; c < kFormattedCols; ++c)
+        lines = std::max(lines, SheetText::wrappedLines(cell(grid, row, c), kColumnWidths[c]));
+    return lines * kLinePoints;
+}
+
 // The row's cells, A to E in the given look whether the grid fills them or not, further
 // columns plain.
 void writeRow(XlsxWriter& w, int sheet, const Grid& grid, int row, const XlsxFormat& look)
@@ -92,10 +106,13 @@ bool ExportItemMasterXls(const Session& session, Ui& ui, const Grid& grid)
             continue;
         }
         w.mergeCells(sheet, i, 0, i, kFormattedCols - 1, cell(grid, i, 1), bandLook());
+        w.setRowHeight(sheet, i, kBandRowPoints);
         ++i;
         for (; i < grid.Rows() && !cell(grid, i, 0).isEmpty(); ++i) {
             const bool wrap = cell(grid, i, 1).size() > kDescriptionFits || cell(grid, i, 2).size() > kThirdColumnFits;
             writeRow(w, sheet, grid, i, itemLook(wrap));
+            if (wrap)
+                w.setRowHeight(sheet, i, wrappedRowPoints(grid, i));
         }
     }
     if (!w.save(error)) {

@@ -1,5 +1,7 @@
 #include "platform/Csv.h"
 
+#include <QRegularExpression>
+
 namespace Csv {
 
 namespace {
@@ -7,6 +9,19 @@ namespace {
 bool isLineEnd(QChar c)
 {
     return c == u'\r' || c == u'\n';
+}
+
+// Whether a spreadsheet would take the text, apostrophes in front left aside, for a formula.
+bool readsAsFormula(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u'\'')
+        ++start;
+    const QStringView rest = text.mid(start);
+    if (rest.size() < 2 || !QStringView(u"=+-@\t\r").contains(rest.front()))
+        return false;
+    static const QRegularExpression kNumber(QStringLiteral(R"(^[+-]?(\d+(,\d+)*(\.\d*)?|\.\d+)$)"));
+    return !kNumber.match(rest).hasMatch();
 }
 
 } // namespace
@@ -35,6 +50,18 @@ QString record(const QStringList& fields)
         line += quoted(fields[i]);
     }
     return line;
+}
+
+QString forSpreadsheet(const QString& field)
+{
+    return readsAsFormula(field) ? u'\'' + field : field;
+}
+
+QString fromSpreadsheet(const QString& field)
+{
+    if (field.startsWith(u'\'') && readsAsFormula(QStringView(field).mid(1)))
+        return field.mid(1);
+    return field;
 }
 
 bool parse(QStringView text, QList<Record>& records, QString& error, EmptyLines emptyLines)

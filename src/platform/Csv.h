@@ -17,6 +17,17 @@ QString quotedIfNeeded(const QString& field);
 // The fields quoted and joined by commas; no line end.
 QString record(const QStringList& fields);
 
+// The field as a file meant for a spreadsheet should carry it. A spreadsheet that opens a
+// CSV file may run a field beginning with "=", "+", "-", "@", a tab or a carriage return as
+// a formula, which can reach other files and programs; such a text gets the
+// spreadsheet's mark for a text, an apostrophe, in front. Numbers ("-1,234.50") and texts
+// of one character are no formulas and stay as they are; a text that already begins with
+// apostrophes before such a character gets one more, so that `fromSpreadsheet` gives back
+// exactly what went in.
+QString forSpreadsheet(const QString& field);
+// The field with the apostrophe that `forSpreadsheet` would have put in front taken off.
+QString fromSpreadsheet(const QString& field);
+
 struct Field {
     QString text;
     bool quoted = false;  // the field stood inside quotes in the file

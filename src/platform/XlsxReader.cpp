@@ -1,8 +1,9 @@
 #include "platform/XlsxReader.h"
 
-#include "platform/LibZipHandles.h"
-
 #include "platform/DecimalDigits.h"
+#include "platform/OoxmlText.h"
+#include "platform/XlsxCellRef.h"
+#include "platform/XlsxPackage.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <cmath>
 #include <memory>
@@ -22,14 +21,11 @@ namespace XlsxReader {
 
 namespace {
 
-// Far above any workbook a grid import or a template holds; a part claiming more is taken
-// as damaged rather than filling the memory.
-constexpr zip_uint64_t kMaxPartSize = 256u * 1024u * 1024u;
-constexpr int kMaxRows = 1048576;
-constexpr int kMaxCols = 16384;
+using XlsxCellRef::kMaxCols;
+using XlsxCellRef::kMaxRows;
 
-using LibZip::Archive;
-using LibZip::Entry;
+using Package = XlsxPackage;
+using XlsxXml::attribute;
 
 enum class NumberKind { Number, Date, Time, DateTime };
 
@@ -38,149 +34,9 @@ struct SheetRef {
     QString part;  // path inside the package
 };
 
-// One workbook package opened from memory, so that paths with any characters open the
-// same way on every desktop.
-class Package final {
-public:
-    bool open(const QString& path, QString& error);
-    std::optional<QByteArray> part(const QString& name, QString& error) const;
-    bool hasPart(const QString& name) const;
-
-private:
-    QByteArray m_bytes;
-    Archive m_archive;
-};
-
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-bool Package::open(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open %1: %2").arg(native(path), file.errorString());
-        return false;
-    }
-    m_bytes = file.readAll();
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t* source = zip_source_buffer_create(m_bytes.constData(), zip_uint64_t(m_bytes.size()), 0, &ze);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &ze) : nullptr;
-    if (!archive) {
-        if (source)
-            zip_source_free(source);
-        error = QStringLiteral("%1 is not an Excel workbook (.xlsx) or is damaged: %2")
-                    .arg(native(path), QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return false;
-    }
-    zip_error_fini(&ze);
-    m_archive.reset(archive);
-    return true;
-}
-
-bool Package::hasPart(const QString& name) const
-{
-    return zip_name_locate(m_archive.get(), name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
-}
-
-std::optional<QByteArray> Package::part(const QString& name, QString& error) const
-{
-    const zip_int64_t index = zip_name_locate(m_archive.get(), name.toUtf8().constData(), ZIP_FL_NOCASE);
-    if (index < 0) {
-        error = QStringLiteral("The workbook is damaged: its part %1 is missing.").arg(name);
-        return std::nullopt;
-    }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(m_archive.get(), zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
-        || st.size > kMaxPartSize) {
-        error = QStringLiteral("The workbook is damaged: its part %1 cannot be read.").arg(name);
-        return std::nullopt;
-    }
-    Entry entry(zip_fopen_index(m_archive.get(), zip_uint64_t(index), 0));
-    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-    const zip_int64_t got = entry ? zip_fread(entry.get(), data.data(), st.size) : -1;
-    if (got < 0 || zip_uint64_t(got) != st.size) {
-        error = QStringLiteral("The workbook is damaged: its part %1 cannot be read.").arg(name);
-        return std::nullopt;
-    }
-    return data;
-}
-
-// The attribute of that local name, whatever its namespace (relationship ids come with a
-// prefix that depends on the writer).
-QString attr(const QXmlStreamReader& xml, QStringView localName)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == localName)
-            return a.value().toString();
-    return {};
-}
-
-bool xmlFailed(const QXmlStreamReader& xml, const QString& part, QString& error)
-{
-    if (!xml.hasError())
-        return false;
-    error = QStringLiteral("The workbook is damaged: %1, line %2: %3")
-                .arg(part).arg(xml.lineNumber()).arg(xml.errorString());
-    return true;
-}
-
-// "xl/" + "worksheets/sheet1.xml", "/xl/x.xml" or "../x.xml" as a path in the package.
-QString resolvePart(const QString& baseFolder, const QString& target)
-{
-    if (target.startsWith(u'/'))
-        return QDir::cleanPath(target.mid(1));
-    return QDir::cleanPath(baseFolder.isEmpty() ? target : baseFolder + u'/' + target);
-}
-
-QString folderOf(const QString& part)
-{
-    const qsizetype slash = part.lastIndexOf(u'/');
-    return slash < 0 ? QString() : part.left(slash);
-}
-
-QString relsPartOf(const QString& part)
-{
-    const QString folder = folderOf(part);
-    const QString file = part.mid(folder.isEmpty() ? 0 : folder.size() + 1);
-    return (folder.isEmpty() ? QString() : folder + u'/') + QStringLiteral("_rels/") + file + QStringLiteral(".rels");
-}
-
-struct Relationship {
-    QString type;
-    QString target;
-};
-
-// The relationships of a part by id; none when the part has no relationship file.
-bool readRelationships(const Package& pkg, const QString& part, QHash<QString, Relationship>& rels, QString& error)
-{
-    const QString relsPart = relsPartOf(part);
-    if (!pkg.hasPart(relsPart))
-        return true;
-    const std::optional<QByteArray> data = pkg.part(relsPart, error);
-    if (!data)
-        return false;
-    QXmlStreamReader xml(*data);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != u"Relationship" || attr(xml, u"TargetMode") == u"External")
-            continue;
-        rels.insert(attr(xml, u"Id"),
-                    Relationship{attr(xml, u"Type"), resolvePart(folderOf(part), attr(xml, u"Target"))});
-    }
-    return !xmlFailed(xml, relsPart, error);
-}
-
-QString partOfType(const QHash<QString, Relationship>& rels, QStringView typeSuffix)
-{
-    for (const Relationship& r : rels)
-        if (r.type.endsWith(typeSuffix))
-            return r.target;
-    return {};
 }
 
 struct Workbook {
@@ -202,7 +58,7 @@ QString readRichText(QXmlStreamReader& xml)
             if (xml.name() == u"rPh")
                 ++phonetic;
             else if (xml.name() == u"t" && phonetic == 0)
-                text += xml.readElementText();
+                text += OoxmlText::decoded(xml.readElementText());
         } else if (xml.isEndElement()) {
             if (xml.name() == u"rPh")
                 --phonetic;
@@ -224,7 +80,7 @@ bool readSharedStrings(const Package& pkg, const QString& part, QStringList& str
         if (xml.isStartElement() && xml.name() == u"si")
             strings.append(readRichText(xml));
     }
-    return !xmlFailed(xml, part, error);
+    return !XlsxXml::failed(xml, part, error);
 }
 
 // Whether a number format shows a date, a time or both: the date and time letters outside
@@ -289,34 +145,27 @@ bool readStyles(const Package& pkg, const QString& part, std::vector<NumberKind>
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == u"numFmt") {
-                custom.insert(attr(xml, u"numFmtId").toInt(), kindOfFormatCode(attr(xml, u"formatCode")));
+                custom.insert(attribute(xml, u"numFmtId").toInt(), kindOfFormatCode(attribute(xml, u"formatCode")));
             } else if (xml.name() == u"cellXfs") {
                 inCellXfs = true;
             } else if (inCellXfs && xml.name() == u"xf") {
-                const int id = attr(xml, u"numFmtId").toInt();
+                const int id = attribute(xml, u"numFmtId").toInt();
                 kinds.push_back(custom.contains(id) ? custom.value(id) : kindOfBuiltinFormat(id));
             }
         } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
             inCellXfs = false;
         }
     }
-    return !xmlFailed(xml, part, error);
+    return !XlsxXml::failed(xml, part, error);
 }
 
 bool readWorkbook(const Package& pkg, Workbook& book, QString& error)
 {
-    QHash<QString, Relationship> rootRels;
-    if (!readRelationships(pkg, QStringLiteral(""), rootRels, error))
-        return false;
-    QString bookPart = partOfType(rootRels, u"/officeDocument");
+    const QString bookPart = pkg.workbookPart(error);
     if (bookPart.isEmpty())
-        bookPart = QStringLiteral("xl/workbook.xml");
-    if (!pkg.hasPart(bookPart)) {
-        error = QStringLiteral("The file is not an Excel workbook: it has no workbook part.");
         return false;
-    }
-    QHash<QString, Relationship> rels;
-    if (!readRelationships(pkg, bookPart, rels, error))
+    XlsxPackage::Relationships rels;
+    if (!pkg.relationships(bookPart, rels, error))
         return false;
 
     const std::optional<QByteArray> data = pkg.part(bookPart, error);
@@ -328,44 +177,24 @@ bool readWorkbook(const Package& pkg, Workbook& book, QString& error)
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"workbookPr") {
-            const QString v = attr(xml, u"date1904");
+            const QString v = attribute(xml, u"date1904");
             book.date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
         } else if (xml.name() == u"sheet") {
-            const Relationship r = rels.value(attr(xml, u"id"));
+            const XlsxPackage::Relationship r = rels.value(attribute(xml, u"id"));
             // Chart sheets and dialog sheets hold no cells.
             if (!r.target.isEmpty() && r.type.endsWith(u"/worksheet"))
-                book.sheets.append(SheetRef{attr(xml, u"name"), r.target});
+                book.sheets.append(SheetRef{attribute(xml, u"name"), r.target});
         }
     }
-    if (xmlFailed(xml, bookPart, error))
+    if (XlsxXml::failed(xml, bookPart, error))
         return false;
 
-    const QString stringsPart = partOfType(rels, u"/sharedStrings");
+    const QString stringsPart = XlsxPackage::targetOfType(rels, u"/sharedStrings");
     if (!stringsPart.isEmpty() && pkg.hasPart(stringsPart) && !readSharedStrings(pkg, stringsPart, book.sharedStrings, error))
         return false;
-    const QString stylesPart = partOfType(rels, u"/styles");
+    const QString stylesPart = XlsxPackage::targetOfType(rels, u"/styles");
     if (!stylesPart.isEmpty() && pkg.hasPart(stylesPart) && !readStyles(pkg, stylesPart, book.styleKinds, error))
         return false;
-    return true;
-}
-
-// "AB12" as row 11, column 27.
-bool parseCellRef(QStringView ref, int& row, int& col)
-{
-    qsizetype i = 0;
-    qint64 c = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
-        if (c > kMaxCols)
-            return false;
-        ++i;
-    }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok || r < 1 || r > kMaxRows)
-        return false;
-    row = r - 1;
-    col = int(c - 1);
     return true;
 }
 
@@ -428,7 +257,7 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
             continue;
         if (xml.name() == u"row") {
             bool ok = false;
-            const int r = attr(xml, u"r").toInt(&ok);
+            const int r = attribute(xml, u"r").toInt(&ok);
             row = ok ? r - 1 : row + 1;
             col = -1;
             if (row < 0 || row >= kMaxRows) {
@@ -439,19 +268,19 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
         }
         if (xml.name() != u"c")
             continue;
-        const QString r = attr(xml, u"r");
+        const QString r = attribute(xml, u"r");
         if (r.isEmpty()) {
             ++col;
             if (row < 0 || col >= kMaxCols) {
                 error = QStringLiteral("The workbook is damaged: %1 has a cell outside the sheet.").arg(ref.part);
                 return false;
             }
-        } else if (!parseCellRef(r, row, col)) {
+        } else if (!XlsxCellRef::parse(r, row, col)) {
             error = QStringLiteral("The workbook is damaged: %1 has a cell named \"%2\".").arg(ref.part, r);
             return false;
         }
-        const QString type = attr(xml, u"t");
-        const int style = attr(xml, u"s").toInt();
+        const QString type = attribute(xml, u"t");
+        const int style = attribute(xml, u"s").toInt();
         const NumberKind kind = style >= 0 && size_t(style) < book.styleKinds.size() ? book.styleKinds[size_t(style)]
                                                                                      : NumberKind::Number;
         QString raw;
@@ -482,7 +311,9 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
                 return false;
             }
             text = book.sharedStrings[index];
-        } else if (type == u"str" || type == u"e") {
+        } else if (type == u"str") {
+            text = OoxmlText::decoded(raw);
+        } else if (type == u"e") {
             text = raw;
         } else if (type == u"b") {
             text = raw.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -493,7 +324,7 @@ bool readCells(const Package& pkg, const Workbook& book, const SheetRef& ref, Sh
         }
         sheet.setCell(row, col, text);
     }
-    return !xmlFailed(xml, ref.part, error);
+    return !XlsxXml::failed(xml, ref.part, error);
 }
 
 bool openWorkbook(const QString& path, Package& pkg, Workbook& book, QString& error)

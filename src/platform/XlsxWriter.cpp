@@ -1,5 +1,7 @@
 #include "platform/XlsxWriter.h"
 
+#include "platform/OoxmlText.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -150,7 +152,8 @@ lxw_format* XlsxWriter::formatFor(const Format& format)
 void XlsxWriter::writeText(int sheet, int row, int col, const QString& text, const Format& format)
 {
     if (lxw_worksheet* ws = sheetAt(sheet))
-        check(worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(), formatFor(format)));
+        check(worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), OoxmlText::encoded(text).toUtf8().constData(),
+                                     formatFor(format)));
 }
 
 void XlsxWriter::writeNumber(int sheet, int row, int col, double value, const Format& format)
@@ -182,7 +185,8 @@ void XlsxWriter::mergeCells(int sheet, int firstRow, int firstCol, int lastRow, 
 {
     if (lxw_worksheet* ws = sheetAt(sheet))
         check(worksheet_merge_range(ws, lxw_row_t(firstRow), lxw_col_t(firstCol), lxw_row_t(lastRow),
-                                    lxw_col_t(lastCol), text.toUtf8().constData(), formatFor(format)));
+                                    lxw_col_t(lastCol), OoxmlText::encoded(text).toUtf8().constData(),
+                                    formatFor(format)));
 }
 
 void XlsxWriter::setRowHeight(int sheet, int row, double points)

@@ -250,6 +250,37 @@ bool addFolderItems(const QString& zipPath, const QString& folder, QString& erro
     return writeItems(zipPath, items, error);
 }
 
+bool updateEntries(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries,
+                   const QStringList& removed, QString& error)
+{
+    Archive archive = openArchive(zipPath, 0, error);
+    if (!archive)
+        return false;
+    for (const QString& name : removed) {
+        const zip_int64_t index = zip_name_locate(archive.get(), name.toUtf8().constData(), 0);
+        if (index >= 0 && zip_delete(archive.get(), zip_uint64_t(index)) != 0) {
+            error = QStringLiteral("%1 cannot be taken out of %2: %3").arg(name, native(zipPath), archiveText(archive.get()));
+            return false;
+        }
+    }
+    for (const auto& [name, data] : entries) {
+        // The data stays alive in `entries` until the archive is closed below.
+        zip_source_t* source = zip_source_buffer(archive.get(), data.constData(), zip_uint64_t(data.size()), 0);
+        if (!source || zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (source)
+                zip_source_free(source);
+            error = QStringLiteral("%1 cannot be written into %2: %3").arg(name, native(zipPath), archiveText(archive.get()));
+            return false;
+        }
+    }
+    if (zip_close(archive.get()) != 0) {
+        error = QStringLiteral("The archive %1 cannot be written: %2").arg(native(zipPath), archiveText(archive.get()));
+        return false;
+    }
+    (void)archive.release();  // zip_close freed it
+    return true;
+}
+
 bool entryNames(const QString& zipPath, QStringList& names, QString& error)
 {
     names.clear();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +24,13 @@ bool addFile(const QString& zipPath, const QString& filePath, QString& error);
 // Adds every item of the folder under its path relative to the folder, sub-folders too.
 // The archive itself is left out when it lies inside the folder.
 bool addFolderItems(const QString& zipPath, const QString& folder, QString& error);
+
+// Writes the entries into the existing archive, replacing entries of the same name and
+// keeping their places, and removes the entries named in `removed`; every other entry stays
+// as it is. libzip writes the changed archive beside the old one and puts it in place as
+// it closes, so a failure leaves the archive as it was.
+bool updateEntries(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries,
+                   const QStringList& removed, QString& error);
 
 // The names of the entries as stored ("sub/file.txt"; folders end in "/").
 bool entryNames(const QString& zipPath, QStringList& names, QString& error);

@@ -1,6 +1,8 @@
 #include "common/GridCsv.h"
+#include "platform/Csv.h"
 #include "platform/Grid.h"
 #include "support/ScriptedUi.h"
+#include "support/TestLibreOffice.h"
 #include "support/TestMain.h"
 #include "support/TestWorkbook.h"
 
@@ -22,6 +24,9 @@ private slots:
     void exportOffersToOpen_data();
     void exportOffersToOpen();
     void exportWithEmptyPathDoesNothing();
+    void formulaLikeTextsAreMarkedForSpreadsheets_data();
+    void formulaLikeTextsAreMarkedForSpreadsheets();
+    void spreadsheetShowsTheTextsNotFormulas();
     void gridComesBackAsItWent_data();
     void gridComesBackAsItWent();
     void importReadsOlderAndForeignFiles_data();
@@ -131,6 +136,54 @@ void TestGridCsv::exportWithEmptyPathDoesNothing()
     QCOMPARE(m_ui.questions(), QStringList());
 }
 
+void TestGridCsv::formulaLikeTextsAreMarkedForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("forSpreadsheet");
+    QTest::newRow("formula") << "=HYPERLINK(\"http://x\",\"Pay\")" << "'=HYPERLINK(\"http://x\",\"Pay\")";
+    QTest::newRow("plus") << "+91 98765 43210" << "'+91 98765 43210";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("tab first") << "\t=1+2" << "'\t=1+2";
+    QTest::newRow("apostrophe already") << "'=x" << "''=x";
+    QTest::newRow("negative amount") << "-1,23,456.50" << "-1,23,456.50";
+    QTest::newRow("signed number") << "+5" << "+5";
+    QTest::newRow("lone dash") << "-" << "-";
+    QTest::newRow("text mark before a digit") << "'0123" << "'0123";
+    QTest::newRow("dash inside") << "Rao - Mehta" << "Rao - Mehta";
+}
+
+void TestGridCsv::formulaLikeTextsAreMarkedForSpreadsheets()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, forSpreadsheet);
+    Grid* g = gridOf(&m_owner, {{"Note"}, {cell}});
+    const QString path = m_dir->filePath(QStringLiteral("marked.csv"));
+    QVERIFY(MSF_ExportCSV(m_ui, path, *g, cell, true));
+    QCOMPARE(readFile(path), "\xEF\xBB\xBF" + (Csv::quotedIfNeeded(forSpreadsheet) + "\r\n\"Note\"\r\n" + Csv::quoted(forSpreadsheet) + "\r\n").toUtf8());
+
+    // A label layout's data file keeps every text as it is.
+    QVERIFY(MSF_ExportCSV(m_ui, path, *g, {}, true, CsvFor::Program));
+    QCOMPARE(readFile(path), "\xEF\xBB\xBF\"Note\"\r\n" + (Csv::quoted(cell) + "\r\n").toUtf8());
+}
+
+void TestGridCsv::spreadsheetShowsTheTextsNotFormulas()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    Grid* g = gridOf(&m_owner, {{"Party", "Note", "Amount"}, {"-Rao", "=2+3", "-1,234.50"}, {"@Mehta", "+2+3", "12"}});
+    const QString path = m_dir->filePath(QStringLiteral("opened.csv"));
+    QVERIFY(MSF_ExportCSV(m_ui, path, *g, {}, true));
+    QTemporaryDir out;
+    QString error;
+    const QString sheet = TestLibreOffice::convert(path, QStringLiteral("xlsx"), out.path(), error);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(error));
+    for (const QString& ref : {QStringLiteral("A2"), QStringLiteral("B2"), QStringLiteral("A3"), QStringLiteral("B3")})
+        QVERIFY2(isText(sheet, ref), qPrintable(cellTag(sheet, ref)));
+    QVERIFY(!QString::fromUtf8(part(sheet, QStringLiteral("xl/worksheets/sheet1.xml"))).contains(QStringLiteral("<f>")));
+    QVERIFY(!isText(sheet, QStringLiteral("C2")));  // amounts stay numbers
+}
+
 void TestGridCsv::gridComesBackAsItWent_data()
 {
     QTest::addColumn<Rows>("rows");
@@ -139,6 +192,7 @@ void TestGridCsv::gridComesBackAsItWent_data()
                                            {"", "two\r\nlines", ""},
                                            {"'0123", "D'Souza", "\u20B9 5, \u201Cnet\u201D"},
                                            {"a\rb", "c\nd", ",,\"\""}};
+    QTest::newRow("formula-like texts") << Rows{{"=SUM(A1)", "-Rao", "@x"}, {"'=x", "''-y", "-1,234.50"}, {"'", "-", "'+"}};
     QTest::newRow("one column with an empty cell") << Rows{{"Item"}, {""}, {"Tea"}};
     QTest::newRow("captions only") << Rows{{"Item", "Qty"}};
 }

@@ -1,6 +1,7 @@
 #include "common/ExportFiles.h"
 #include "common/GridExcelExport.h"
 #include "core/Session.h"
+#include "support/PdfText.h"
 #include "support/ScriptedUi.h"
 #include "support/TestLibreOffice.h"
 #include "support/TestMain.h"
@@ -26,6 +27,8 @@ private slots:
     void fileNameStaysInItsFolder_data();
     void fileNameStaysInItsFolder();
     void libreOfficeShowsTheGrid();
+    void lakhGroupingShownForEverySizeAndSign();
+    void columnsShowWhatTheyHold();
     void dateColumnsKeepFourDigitYears_data();
     void dateColumnsKeepFourDigitYears();
     void hiddenSizesDifferBetweenTheExports();
@@ -153,6 +156,52 @@ void TestGridExcelExport::libreOfficeShowsTheGrid()
     QVERIFY(isText(fileName, QStringLiteral("D4")));   // the phone number
     QVERIFY(isText(fileName, QStringLiteral("E4")));   // never a formula
     QVERIFY(!isText(fileName, QStringLiteral("C4")));  // the amount is a number
+}
+
+void TestGridExcelExport::lakhGroupingShownForEverySizeAndSign()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    const QStringList amounts{"5.00",           "-5.00",          "99,999.00",         "-99,999.00",
+                              "1,00,000",       "-1,23,456.50",   "12,34,567.50",      "-12,34,567.50",
+                              "2,24,01,616.00", "22,40,16,16,000.00", "-22,40,16,16,000.00",
+                              "-9,99,99,99,99,999.99"};
+    Rows rows{{"Amount"}};
+    for (const QString& a : amounts)
+        rows.append({a});
+    const QString path = exportNew(*gridOf(&m_owner, rows), {}, m_dir->filePath(QStringLiteral("lakh.xlsx")));
+
+    QString error;
+    const Rows shown = TestLibreOffice::shownCells(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (int i = 0; i < amounts.size(); ++i) {
+        QCOMPARE(shown.value(3 + i), QStringList{amounts[i]});
+        QVERIFY(!isText(path, QStringLiteral("A%1").arg(4 + i)));
+    }
+}
+
+void TestGridExcelExport::columnsShowWhatTheyHold()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    Grid* g = gridOf(&m_owner, {{"Party", "Amount", "Date", "Code"},
+                                {"MEHTA RAO AND SONS TRADING COMPANY", "12,34,567.50", "31/03/2024", "T1"},
+                                {"Mehta Rao and Sons Trading Company", "-1,23,456.50", "", ""}});
+    g->setColWidth(3, 3000);  // wider on screen than its texts need
+    const QString path = exportNew(*g, {}, m_dir->filePath(QStringLiteral("widths.xlsx")));
+
+    QTemporaryDir out;
+    QString error;
+    const QString pdf = TestLibreOffice::convert(path, QStringLiteral("pdf"), out.path(), error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+    const QString shown = PdfText::lines(PdfText::read(pdf)).join(u'\n');
+    QVERIFY2(shown.contains(QStringLiteral("MEHTA RAO AND SONS TRADING COMPANY 12,34,567.50 31/03/2024\n")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Mehta Rao and Sons Trading Company -1,23,456.50\n")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("###")), qPrintable(shown));
+
+    const QString sheet = QString::fromUtf8(part(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const QRegularExpressionMatch code = QRegularExpression(QStringLiteral("<col min=\"4\" max=\"4\" width=\"([0-9.]+)\"")).match(sheet);
+    QVERIFY2(code.captured(1).toDouble() >= 27, qPrintable(sheet));  // 3000 twips are 200 pixels
 }
 
 void TestGridExcelExport::dateColumnsKeepFourDigitYears_data()

@@ -26,6 +26,7 @@ private slots:
     void unreadableFileLeavesTheGridAsItWas_data();
     void unreadableFileLeavesTheGridAsItWas();
     void readsExcel97Workbooks();
+    void readsTextsAnotherProgramEscaped();
 
 private:
     QString book(const Rows& rows);
@@ -84,6 +85,9 @@ void TestGridExcelImport::rowsBelowTheHeader_data()
     QTest::newRow("a blank in column A counts as data")
         << Rows{{"Item", "Qty"}, {" ", "#1"}} << Rows{{"Item", "Qty"}, {" ", "1"}, {"", ""}};
     QTest::newRow("header only") << Rows{{"Item"}} << Rows{{"Item"}, {""}};
+    QTest::newRow("control characters and escape look-alikes as typed")
+        << Rows{{"Item", "Note"}, {"A\u0001\u001FB", "a\rb"}, {"lit _x0041_", "_x005F_"}}
+        << Rows{{"Item", "Note"}, {"A\u0001\u001FB", "a\rb"}, {"lit _x0041_", "_x005F_"}, {"", ""}};
 }
 
 void TestGridExcelImport::rowsBelowTheHeader()
@@ -174,6 +178,20 @@ void TestGridExcelImport::readsExcel97Workbooks()
     Grid* g = gridOf(&m_owner, {{"x"}});
     QVERIFY(MSF_ImportExcel(m_ui, *g, table, false));
     QCOMPARE(textsOf(*g), (Rows{{"Item", "Rate", "From"}, {"Tea", "12.5", "31/03/2035"}, {"", "", ""}}));
+}
+
+void TestGridExcelImport::readsTextsAnotherProgramEscaped()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    const Rows typed{{"Item", "Note"}, {"A\u0001\u001FB", "a\rb"}, {"lit _x0041_", "_x005F_"}};
+    QTemporaryDir out;
+    QString error;
+    const QString saved = TestLibreOffice::convert(book(typed), QStringLiteral("xlsx"), out.path(), error);
+    QVERIFY2(!saved.isEmpty(), qPrintable(error));
+    Grid* g = gridOf(&m_owner, {{"x"}});
+    QVERIFY(MSF_ImportExcel(m_ui, *g, saved, false));
+    QCOMPARE(textsOf(*g), (typed + Rows{{"", ""}}));
 }
 
 VELTO_TEST_MAIN(TestGridExcelImport)

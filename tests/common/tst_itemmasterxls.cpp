@@ -21,6 +21,7 @@ private slots:
     void groupsBecomeBandsOverTheirItems();
     void longTextsWrap_data();
     void longTextsWrap();
+    void rowsTallEnoughForTheirText();
     void doneOnlyWhenSaved();
 
 private:
@@ -132,7 +133,31 @@ void TestItemMasterXls::longTextsWrap()
     const QString path = QDir(m_session.DataFolder).filePath(QStringLiteral("ItemMaster1.xlsx"));
     QCOMPARE(lookOf(path, QStringLiteral("A3")).contains(QStringLiteral("wrapText=\"1\"")), wraps);
     QVERIFY(!cellTag(path, QStringLiteral("A3")).isEmpty());
-    QVERIFY(!QString::fromUtf8(part(path, QStringLiteral("xl/worksheets/sheet1.xml"))).contains(QStringLiteral("customHeight")));
+    const QString sheet = QString::fromUtf8(part(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    // Each text still fits on one line of its column: the row keeps its height.
+    QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("<row r=\"3\"[^>]*customHeight"))));
+}
+
+void TestItemMasterXls::rowsTallEnoughForTheirText()
+{
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    Grid* g = gridOf(&m_owner, {{"ITEM CODE", "DESCRIPTION", "APPLICATION", "MRP", "UNIT"},
+                                {"", "Beverages"},
+                                {"T01", "Green Tea", "Hot drinks", "125.00", "Pkt"},
+                                {"T02", "Darjeeling first flush green tea", "", "480.00", "Pkt"},
+                                {"T03", "Assam", "For hotels, canteens, offices and home kitchens alike, in large packs",
+                                 "1,250.00", "Kg"}});
+    QVERIFY(ExportItemMasterXls(m_session, m_ui, *g));
+    QString error;
+    const QMap<int, double> heights =
+        TestLibreOffice::rowHeights(QDir(m_session.DataFolder).filePath(QStringLiteral("ItemMaster1.xlsx")), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(heights.value(1), 15.0);
+    QVERIFY2(heights.value(2) >= 18 * 1.25, qPrintable(QString::number(heights.value(2))));  // the 18-point band
+    QCOMPARE(heights.value(3), 15.0);
+    QVERIFY2(heights.value(4) >= 2 * 15, qPrintable(QString::number(heights.value(4))));
+    QVERIFY2(heights.value(5) >= 3 * 15, qPrintable(QString::number(heights.value(5))));
 }
 
 void TestItemMasterXls::doneOnlyWhenSaved()

@@ -23,6 +23,9 @@ private slots:
     void readsWhatLibreOfficeWrites_data();
     void readsWhatLibreOfficeWrites();
     void readsInlineTextsDatesAndNamedSheets();
+    void escapedCharactersAreRead_data();
+    void escapedCharactersAreRead();
+    void awkwardTextsComeBackAsWritten();
     void damagedFilesAreRefusedWithAReason_data();
     void damagedFilesAreRefusedWithAReason();
     void failedSaveLeavesNoFile();
@@ -184,6 +187,65 @@ void TestSpreadsheetFiles::readsInlineTextsDatesAndNamedSheets()
                                    {"01/01/1904", "1234.5", "TRUE", "from formula", "19/06/2024 12:00:00", "0.1"}}));
     QVERIFY(XlsxReader::readSheet(path, {}, sheet, error));
     QCOMPARE(cellsOf(sheet), Rows{{"first sheet"}});
+}
+
+void TestSpreadsheetFiles::escapedCharactersAreRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("control characters") << "A_x0001__x001F_B" << "A\u0001\u001FB";
+    QTest::newRow("carriage return") << "one_x000D_\ntwo" << "one\r\ntwo";
+    QTest::newRow("lower-case hex") << "_x001f_" << "\u001F";
+    QTest::newRow("escaped underscore") << "_x005F_x0041_" << "_x0041_";
+    QTest::newRow("any character") << "Caf_x00E9_" << "Caf\u00E9";
+    QTest::newRow("not an escape") << "_x12_ _xZZZZ_ x0041_ _x0041" << "_x12_ _xZZZZ_ x0041_ _x0041";
+}
+
+void TestSpreadsheetFiles::escapedCharactersAreRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QByteArray xml = stored.toUtf8();
+    const QByteArray sheet2 = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+                              R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + xml + R"(</t></is></c>)"
+                              R"(<c r="B1" t="inlineStr"><is><r><t>)" + xml + R"(</t></r></is></c>)"
+                              R"(<c r="C1" t="str"><f>A1</f><v>)" + xml + R"(</v></c></row></sheetData></worksheet>)";
+    const QString path = m_dir.filePath(QStringLiteral("escaped.xlsx"));
+    const QByteArray body = R"(<sheets><sheet name="Notes" sheetId="1" r:id="rId1"/><sheet name="Rates" sheetId="2" r:id="rId2"/></sheets>)";
+    QVERIFY(writeTestZip(path, minimalPackage(body, sheet2)));
+    SheetData sheet;
+    QString error;
+    QVERIFY2(XlsxReader::readSheet(path, QStringLiteral("Rates"), sheet, error), qPrintable(error));
+    QCOMPARE(cellsOf(sheet), (Rows{{shown, shown, shown}}));
+}
+
+void TestSpreadsheetFiles::awkwardTextsComeBackAsWritten()
+{
+    const QStringList texts{"A\u0001\u001FB", "a\rb", "lit _x0041_ here", "_x005F_", "tab\there"};
+    const QString path = m_dir.filePath(QStringLiteral("awkward.xlsx"));
+    {
+        XlsxWriter w(path);
+        const int s = w.addSheet();
+        for (int r = 0; r < texts.size(); ++r)
+            w.writeText(s, r, 0, texts[r]);
+        w.mergeCells(s, 0, 1, 0, 2, texts[2], {});
+        QString error;
+        QVERIFY2(w.save(error), qPrintable(error));
+    }
+    Rows expected;
+    for (const QString& t : texts)
+        expected.append({t});
+    expected[0].append(texts[2]);
+    SheetData sheet;
+    QString error;
+    QVERIFY2(XlsxReader::readSheet(path, {}, sheet, error), qPrintable(error));
+    QCOMPARE(cellsOf(sheet), expected);
+
+    if (TestLibreOffice::binary().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    const Rows shown = TestLibreOffice::shownCells(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(shown.mid(2), expected.mid(2));
 }
 
 void TestSpreadsheetFiles::damagedFilesAreRefusedWithAReason_data()

@@ -2,9 +2,11 @@
 
 #include "platform/Csv.h"
 #include "platform/TextFile.h"
+#include "support/TestWorkbook.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -78,6 +80,25 @@ inline QList<QStringList> shownCells(const QString& workbook, QString& error)
         rows.append(cells);
     }
     return rows;
+}
+
+// The heights in points of the first sheet's rows (numbered from 1) as LibreOffice holds them
+// after opening the workbook: what it shows, the rows it lets keep the default height
+// included.
+inline QMap<int, double> rowHeights(const QString& workbook, QString& error)
+{
+    QTemporaryDir out;
+    const QString saved = convert(workbook, QStringLiteral("xlsx"), out.path(), error);
+    if (saved.isEmpty())
+        return {};
+    QMap<int, double> heights;
+    const QString sheet = QString::fromUtf8(TestWorkbook::part(saved, QStringLiteral("xl/worksheets/sheet1.xml")));
+    static const QRegularExpression kRow(QStringLiteral("<row r=\"(\\d+)\"[^>]* ht=\"([0-9.]+)\""));
+    for (auto it = kRow.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        heights.insert(m.captured(1).toInt(), m.captured(2).toDouble());
+    }
+    return heights;
 }
 
 } // namespace TestLibreOffice

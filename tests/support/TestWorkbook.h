@@ -86,19 +86,33 @@ inline QByteArray part(const QString& path, const QString& name)
     return data;
 }
 
+// The part of the workbook's first sheet, as the workbook lists its sheets.
+inline QString firstSheetPart(const QString& path)
+{
+    const QString book = QString::fromUtf8(part(path, QStringLiteral("xl/workbook.xml")));
+    const QString id = QRegularExpression(QStringLiteral("<sheet [^>]*r:id=\"([^\"]+)\"")).match(book).captured(1);
+    const QString rels = QString::fromUtf8(part(path, QStringLiteral("xl/_rels/workbook.xml.rels")));
+    const QString target =
+        QRegularExpression(QStringLiteral("<Relationship Id=\"%1\"[^>]*Target=\"([^\"]+)\"").arg(id)).match(rels).captured(1);
+    if (target.isEmpty())
+        return QStringLiteral("xl/worksheets/sheet1.xml");
+    return target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+}
+
 // The opening tag of a cell of the first sheet (`<c r="B3" s="2" t="s">`); empty when the
 // sheet has no such cell.
 inline QString cellTag(const QString& path, const QString& ref)
 {
-    const QString xml = QString::fromUtf8(part(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const QString xml = QString::fromUtf8(part(path, firstSheetPart(path)));
     const QRegularExpression re(QStringLiteral("<c r=\"%1\"[^>]*>").arg(ref));
     return re.match(xml).captured(0);
 }
 
-// Whether the cell holds a text (rather than a number or date).
+// Whether the cell holds a text (rather than a number or date), shared or in the cell.
 inline bool isText(const QString& path, const QString& ref)
 {
-    return cellTag(path, ref).contains(QStringLiteral("t=\"s\""));
+    const QString tag = cellTag(path, ref);
+    return tag.contains(QStringLiteral("t=\"s\"")) || tag.contains(QStringLiteral("t=\"inlineStr\""));
 }
 
 } // namespace TestWorkbook
