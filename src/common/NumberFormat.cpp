@@ -196,7 +196,8 @@ QString FormatNoComma(QVariant& value, int decimals)
     if (isFloatingPoint(value) && !std::isfinite(value.toDouble()))
         return QString();
     try {
-        QString text = value.toString();
+        QString text = value.metaType() == QMetaType::fromType<Currency>() ? value.value<Currency>().toString()
+                                                                            : value.toString();
         text.remove(u',');
         value = text;
         return fixed(asDouble(ReadNumber(text)), decimals, Grouping::None);

@@ -76,6 +76,17 @@ zip_source_t* fileSource(zip_t* archive, const QString& path)
 #endif
 }
 
+// Writes the archive's changes out; the handle is gone either way once it succeeded.
+bool closeArchive(Archive& archive, const QString& zipPath, QString& error)
+{
+    if (zip_close(archive.get()) != 0) {
+        error = QStringLiteral("The archive %1 cannot be written: %2").arg(native(zipPath), archiveText(archive.get()));
+        return false;
+    }
+    (void)archive.release();  // zip_close freed it
+    return true;
+}
+
 struct Item {
     QString entryName;  // "sub/file.txt", or "sub/" for a folder
     QString filePath;   // empty for a folder
@@ -109,12 +120,7 @@ bool writeItems(const QString& zipPath, const QList<Item>& items, QString& error
             return false;
         }
     }
-    if (zip_close(archive.get()) != 0) {
-        error = QStringLiteral("The archive %1 cannot be written: %2").arg(native(zipPath), archiveText(archive.get()));
-        return false;
-    }
-    (void)archive.release();  // zip_close freed it
-    return true;
+    return closeArchive(archive, zipPath, error);
 }
 
 QString normalised(const QString& entryName)
@@ -273,12 +279,7 @@ bool updateEntries(const QString& zipPath, const QList<QPair<QString, QByteArray
             return false;
         }
     }
-    if (zip_close(archive.get()) != 0) {
-        error = QStringLiteral("The archive %1 cannot be written: %2").arg(native(zipPath), archiveText(archive.get()));
-        return false;
-    }
-    (void)archive.release();  // zip_close freed it
-    return true;
+    return closeArchive(archive, zipPath, error);
 }
 
 bool entryNames(const QString& zipPath, QStringList& names, QString& error)

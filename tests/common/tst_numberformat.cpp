@@ -163,6 +163,10 @@ void TestNumberFormat::formatNoCommaReplacesTheCallersValue()
     QCOMPARE(FormatNoComma(text, 1), QStringLiteral("0.0"));
     QVariant zero(QStringLiteral("1,234"));
     QCOMPARE(FormatNoComma(zero, 0), QStringLiteral("1234."));
+    // Money has no text of Qt's own: it must not read as nothing and come out as zero.
+    QVariant money = Currency::parse(QStringLiteral("-1234.5678"))->toVariant();
+    QCOMPARE(FormatNoComma(money, 2), QStringLiteral("-1234.57"));
+    QCOMPARE(money.toString(), QStringLiteral("-1234.5678"));
 }
 
 void TestNumberFormat::formatRound_data()
