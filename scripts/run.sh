@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-# The program reads its start-up settings from path.config beside it; a new installation
-# works on the embedded database.
-[[ -f build/bin/path.config ]] || printf 'DBT=LOCALDB\r\n' > build/bin/path.config
+# The program reads its start-up settings from path.config beside it: the embedded database,
+# with the companies in the user's data folder, outside the build.
+scripts/path-config.sh build/bin
 exec build/bin/veltoerp "$@"

@@ -1,8 +1,10 @@
 #include "core/App.h"
+#include "shell/CompanyMaster.h"
 #include "shell/frmcname.h"
 #include "shell/frmLogin.h"
 #include "shell/MDI.h"
 #include "ui/common/QtUi.h"
+#include "ui/shell/CompanyMasterView.h"
 #include "ui/shell/frmcnameView.h"
 #include "ui/shell/frmLoginView.h"
 #include "ui/shell/MDIView.h"
@@ -37,6 +39,9 @@ int main(int argc, char* argv[])
     forms.registerForm(CompanyWindow::kFormName, [&velto] { return std::make_unique<frmcname>(velto); });
     ui.forms().registerView(CompanyWindow::kFormName,
                             [](FormModel& f) { return new frmcnameView(static_cast<frmcname&>(f)); });
+    // Its "Edit Company" window.
+    ui.forms().registerView(CompanyMaster::kFormName,
+                            [](FormModel& f) { return new CompanyMasterView(static_cast<CompanyMaster&>(f)); });
     // A child window closed on screen is unloaded, which its model may refuse.
     ui.forms().setCloseHandler([&forms](FormModel& f) { forms.unload(f.Name()); });
 

@@ -223,6 +223,11 @@ QString GetConnServer(const DbConnectionParams& params)
     return params.port > 0 ? params.host + u':' + QString::number(params.port) : params.host;
 }
 
+QString ServerInUse(const DbConnectionParams& params)
+{
+    return params.kind == DbKind::SQLite ? kLocalDbServer : GetConnServer(params);
+}
+
 bool ReconnectDB(Session& session, Ui& ui, Db& connection)
 {
     ui.Message(QStringLiteral("Connection failed! \nMake sure your PC connected to server and press ok to try again"));

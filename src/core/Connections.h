@@ -63,6 +63,11 @@ QString GetConnServer(const QString& connectionString);
 // embedded engine, which has none.
 QString GetConnServer(const DbConnectionParams& params);
 
+// The server a connection really reaches, as the company's information shows it: the host (and
+// port) of a database server, or the embedded database's name for the files of the data
+// folder, whatever name was typed at login.
+QString ServerInUse(const DbConnectionParams& params);
+
 // After a lost connection: tells the user, then opens `connection` and CompanyConnection
 // again on the open company's database and the catalogue connection on the login's server.
 // One attempt; true when the catalogue connection is open again. Errors of the re-opening

@@ -43,10 +43,13 @@ void BackupCommand::lblBackup_Click()
         return;  // no company is open; the label is hidden then
 
     BusyPointer busy(m_ui);
+    // The title is kept here, not in the main window's Tag: the Tag holds the title of the
+    // company selection, which leaving the company puts back.
+    QString title;
     bool titleChanged = false;
     const auto restoreTitle = qScopeGuard([&] {
         if (titleChanged)
-            m_mdi.Caption = m_mdi.Tag;
+            m_mdi.Caption = title;
     });
     try {
         // CompanyConnStr names the company's server, or on the embedded engine the catalogue
@@ -54,7 +57,7 @@ void BackupCommand::lblBackup_Click()
         // the program reaches it.
         const Db own = Db::open(Modulemetro::DatabaseParams(m_session.CompanyConnStr, dbName));
         const Modulemetro::BackupSettings settings = Modulemetro::SessionBackupSettings(m_session);
-        m_mdi.Tag = m_mdi.Caption;
+        title = m_mdi.Caption;
         m_mdi.Caption = QStringLiteral("Taking Backup.....") + dbName;
         titleChanged = true;
 

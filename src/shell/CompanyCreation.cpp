@@ -130,22 +130,33 @@ qint32 registerCompany(const Session& s, const NewCompany& c, const QString& dbN
 
 } // namespace
 
-QString Validate(const NewCompany& c)
+QString NameRefusal(const QString& typed)
 {
-    const QString name = c.name.trimmed();
+    const QString name = typed.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Company Name?");
     if (name.size() > kMaxNameLength)
         return QStringLiteral("The company name can have at most %1 characters.").arg(kMaxNameLength);
-    if (name.contains(u'\'') || name.contains(u'"') || name.contains(u'\t') || name.contains(u'\n'))
-        return QStringLiteral("The company name cannot hold quotes, tabs or line breaks.");
-    if (!c.fyFrom.isValid() || !c.fyTo.isValid())
-        return QStringLiteral("Invalid Date!");
-    if (c.fyTo < c.fyFrom)
-        return QStringLiteral("The financial year cannot end before it begins.");
-    if (c.fyTo >= c.fyFrom.addMonths(24))
-        return QStringLiteral("A financial year cannot run for two years or more.");
+    // Quotes and ampersands are part of many firms' names ("Raj's Kirana & Co."); every
+    // statement binds the name. Tabs and line breaks would only break the lists it shows in.
+    if (name.contains(u'\t') || name.contains(u'\n') || name.contains(u'\r'))
+        return QStringLiteral("The company name cannot hold tabs or line breaks.");
     return QString();
+}
+
+Refusal Validate(const NewCompany& c)
+{
+    if (const QString refusal = NameRefusal(c.name); !refusal.isEmpty())
+        return {refusal, Refusal::Box::Name};
+    if (!c.fyFrom.isValid())
+        return {QStringLiteral("Invalid Date!\nYear From must be a date written dd/mm/yyyy."), Refusal::Box::YearFrom};
+    if (!c.fyTo.isValid())
+        return {QStringLiteral("Invalid Date!\nYear To must be a date written dd/mm/yyyy."), Refusal::Box::YearTo};
+    if (c.fyTo < c.fyFrom)
+        return {QStringLiteral("The financial year cannot end before it begins."), Refusal::Box::YearTo};
+    if (c.fyTo >= c.fyFrom.addMonths(24))
+        return {QStringLiteral("A financial year cannot run for two years or more."), Refusal::Box::YearTo};
+    return {};
 }
 
 QString BaseDatabaseName(const QString& companyName, const QDate& fyFrom)
@@ -183,8 +194,8 @@ std::optional<qint32> CreateCompany(App& app, const NewCompany& input)
     Ui& ui = app.ui;
     NewCompany c = input;
     c.name = c.name.trimmed();
-    if (const QString refusal = Validate(c); !refusal.isEmpty()) {
-        ui.Message(refusal, Ui::Icon::Information);
+    if (const Refusal refusal = Validate(c); !refusal.message.isEmpty()) {
+        ui.Message(refusal.message, Ui::Icon::Information);
         return std::nullopt;
     }
     if (!s.ServerConnection.isOpen()) {

@@ -28,8 +28,18 @@ namespace CompanyCreation {
 
 inline constexpr int kMaxNameLength = 70;
 
-// The refusal of the frame's values, or an empty text when they can be used.
-QString Validate(const NewCompany& company);
+// Why the frame's values cannot be used, and the box that holds the fault.
+struct Refusal {
+    enum class Box { None, Name, YearFrom, YearTo };
+    QString message;  // empty when the values can be used
+    Box box = Box::None;
+};
+
+Refusal Validate(const NewCompany& company);
+
+// Why a company name cannot be used, or an empty text when it can (the creation and the
+// company master ask the same).
+QString NameRefusal(const QString& name);
 
 // A plain database name made of the company name's letters and digits and the year it
 // begins ("AcmeTraders_2025"); the caller makes it unique.

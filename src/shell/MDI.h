@@ -43,7 +43,8 @@ public:
     // The about window is the main window's own, so it is registered here.
     void setApp(App& app);
 
-    // The title bar text, and the title kept while a company is open or a task borrows it.
+    // The title bar text, and the window's own title, which it shows while no company is open.
+    // Tasks that borrow the title bar for a while keep what they replace themselves.
     ObservedText Caption{kTitle};
     QString Tag = kTitle;
     int HelpContextID = 0;

@@ -8,6 +8,8 @@
 #include "platform/DbTransaction.h"
 #include "platform/TextFile.h"
 #include "shell/CommandMethods.h"
+#include "shell/CompanyButtonRights.h"
+#include "shell/CompanyMaster.h"
 #include "shell/MDI.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,8 @@ frmcname::frmcname(App& app, QString programFolder)
         m_programFolder = QCoreApplication::applicationDirPath();
     ProgramFile = QCoreApplication::applicationFilePath();
     EndProgram = [this] { m_app.mdi.EndProgram(); };
+    if (!app.forms.isRegistered(CompanyMaster::kFormName))
+        app.forms.registerForm(CompanyMaster::kFormName, [&app] { return std::make_unique<CompanyMaster>(app); });
     // The main window's side command "Select Cmp." leaves the company without a question.
     connect(&m_app.mdi, &MDI::labelClicked, this, [this](int index) {
         if (index >= 0 && index < m_app.mdi.Lbl.size() && m_app.mdi.Lbl[index].Caption == u"Select Cmp." && m_companyOpen)
@@ -93,6 +97,7 @@ void frmcname::Form_Load()
     Framepw.Visible = false;
     for (Control* c : {&cmdedit, &cmddel, &cmdOkAcct, &cmdutility})
         c->Enabled = false;
+    cmdutility.Visible = UtilityWindowExists();
     InitSelectCompany();
 
     cmbEvaluation.Clear();
@@ -137,7 +142,8 @@ void frmcname::InitSelectCompany()
     m_frameInfo.Visible = false;
     m_frameDashB.Visible = false;
     m_frameTask.Visible = false;
-    m_app.mdi.Caption = m_app.mdi.Tag;
+    m_app.mdi.Caption = m_titleBeforeCompany.value_or(m_app.mdi.Tag);
+    m_titleBeforeCompany.reset();
     setCaption(QString());
     m_app.mdi.RefreshToolBar(QStringLiteral("SelectCo"), 0);
     m_app.mdi.setLblBackupVisible(false);
@@ -182,12 +188,17 @@ void frmcname::SetCompanyButtons()
         c->Enabled = false;
     }
     const int group = s.CurrentUserGroup;
-    if (group == 4) {
-        cmdedit.Visible = cmdedit.Enabled = true;
-    } else if (group == 5 || group >= 8) {
-        for (Control* c : {&cmdAdd, &cmdedit, &cmddel, &cmdutility})
-            c->Visible = c->Enabled = true;
-    }
+    cmdedit.Visible = cmdedit.Enabled = CompanyButtonRights::MayEdit(group);
+    for (Control* c : {&cmdAdd, &cmddel})
+        c->Visible = c->Enabled = CompanyButtonRights::MayAddDeleteAndUseUtilities(group);
+    // A button whose window does not exist yet would do nothing: it stays hidden until then.
+    cmdutility.Visible = cmdutility.Enabled =
+        CompanyButtonRights::MayAddDeleteAndUseUtilities(group) && UtilityWindowExists();
+}
+
+bool frmcname::UtilityWindowExists() const
+{
+    return m_app.forms.isRegistered(kUtilityForm);
 }
 
 void frmcname::TakeCompanyWindowData()

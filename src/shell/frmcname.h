@@ -37,8 +37,8 @@ class QLockFile;
 // lists, company buttons, frame places), _connect (year click, getFYear), _open (the OK
 // command, working dates, program update), _folders (company folders, waiting branch data),
 // _info (information panel), _scratch (session scratch file), _leave (ExitCompany), _keys
-// (PressKey, freeze date), _restore (automatic and manual restore), _download (WebDownload)
-// and _create (the "New Company" frame).
+// (PressKey, freeze date), _restore (automatic and manual restore), _download (WebDownload),
+// _create (the "New Company" frame) and _master (the Edit, Delete and Utilities buttons).
 class frmcname final : public FormModel, public CompanyWindow, public CommandTarget {
     Q_OBJECT
 
@@ -278,6 +278,17 @@ public:
     void cmdok_Click();
     void cmdcancel_Click();
 
+    // --- Edit, Delete and Utilities (frmcname_master.cpp) ---------------------------------------
+    // The utility window, which the Utilities button opens once an area provides it.
+    static inline const QString kUtilityForm = QStringLiteral("frmdbm");
+    bool UtilityWindowExists() const;
+    // The chosen year's company in the "Edit Company" window (CompanyMaster).
+    void cmdedit_Click();
+    // Deletes the chosen year's company after two questions and a backup (CompanyDeletion).
+    void cmddel_Click();
+    // Opens the utility window on the chosen year's database with the company session loaded.
+    void cmdutility_Click();
+
 signals:
     // Anything the view shows may have changed.
     void changed();
@@ -297,6 +308,8 @@ private:
     QString m_programFolder;
     bool m_companyOpen = false;
     std::unique_ptr<QLockFile> m_scratchLock;
+    // The main window's title before a company's name replaced it.
+    std::optional<QString> m_titleBeforeCompany;
 
     // The open steps (frmcname_open.cpp).
     bool openCompany();
@@ -313,7 +326,6 @@ private:
     bool connectCompanyServer(const FinanceYearRecord& row, bool tellFailure);
     bool companyDatabaseExists(const FinanceYearRecord& row) const;
     bool selectCompanyDatabase(const FinanceYearRecord& row);
-    QString companyServerName(const FinanceYearRecord& row) const;
 
     // Keys (frmcname_keys.cpp).
     void askFreezeDate();

@@ -82,11 +82,6 @@ std::optional<frmcname::FinanceYearRecord> frmcname::readFinanceYear(qint32 cCod
     return r;
 }
 
-QString frmcname::companyServerName(const FinanceYearRecord& row) const
-{
-    return row.sName.isEmpty() ? m_app.session.ServerName : row.sName;
-}
-
 bool frmcname::connectCompanyServer(const FinanceYearRecord& row, bool tellFailure)
 {
     Session& s = m_app.session;

@@ -56,9 +56,20 @@ void frmcname::cmdok_Click()
     company.userPassword = txtupw.Text;
     company.valuation = cmbEvaluation.Text();
     company.backupPeriod = cmbBackup.Text();
-    if (const QString refusal = CompanyCreation::Validate(company); !refusal.isEmpty()) {
-        ui.Message(refusal, Ui::Icon::Information);
-        (company.name.isEmpty() ? txtcname : txtFYFrom).SetFocus();
+    if (const CompanyCreation::Refusal refusal = CompanyCreation::Validate(company); !refusal.message.isEmpty()) {
+        ui.Message(refusal.message, Ui::Icon::Information);
+        // The focus goes to the box that holds the fault.
+        switch (refusal.box) {
+        case CompanyCreation::Refusal::Box::YearFrom:
+            txtFYFrom.SetFocus();
+            break;
+        case CompanyCreation::Refusal::Box::YearTo:
+            txtFYTo.SetFocus();
+            break;
+        default:
+            txtcname.SetFocus();
+            break;
+        }
         emit changed();
         return;
     }

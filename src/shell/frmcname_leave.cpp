@@ -88,7 +88,6 @@ void frmcname::ExitCompany()
         return;
     }
     m_companyOpen = false;
-    m_app.mdi.Caption = m_app.mdi.Tag;
     InitSelectCompany();
 }
 

@@ -134,7 +134,9 @@ bool frmcname::openCompany()
     if (!getFYear())
         return false;
     const FinanceYearRecord row = *FinanceYearRow;
-    lblInfoVal[3].Caption = companyServerName(row);
+    // The server the company's database was reached on, not the name typed at login: the
+    // embedded engine takes any name.
+    lblInfoVal[3].Caption = Modulemetro::ServerInUse(s.CompanyConnStr);
     lblInfoVal[4].Caption = s.CurrentUserName;
 
     // The company password comes before anything reads or changes the company: the
@@ -203,6 +205,9 @@ bool frmcname::openCompany()
     m_frameInfo.Left = 0;
     m_frameInfo.Top = m_frameTask.Height;
     m_frameInfo.Visible = true;
+    // Leaving the company gives the title back as it was before any company's name took it.
+    if (!m_titleBeforeCompany)
+        m_titleBeforeCompany = m_app.mdi.Caption;
     m_app.mdi.Caption = cmbcnameText + u' ' + lstfyear.Text();
     s.CompanyName = cmbcnameText;
 

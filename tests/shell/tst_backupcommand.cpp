@@ -119,7 +119,8 @@ void TestBackupCommand::titleAndStatusWhileItRuns()
     QCOMPARE(m_ui.statusHistory().value(0), QStringLiteral("Backup..........."));
     QCOMPARE(titles.value(0), QStringLiteral("Taking Backup.....") + m_name);
     QCOMPARE(m_mdi.Caption, QStringLiteral("Sharma Traders 2024-25"));
-    QCOMPARE(m_mdi.Tag, QStringLiteral("Sharma Traders 2024-25"));
+    // The window's own title, which leaving the company puts back, is not the backup's to keep.
+    QCOMPARE(m_mdi.Tag, MDI::kTitle);
 }
 
 void TestBackupCommand::serverSideBackup()

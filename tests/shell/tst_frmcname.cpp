@@ -54,6 +54,8 @@ private slots:
     void createListOpenLeave();
     void creationRefusals_data();
     void creationRefusals();
+    void namesWithQuotesAreData_data();
+    void namesWithQuotesAreData();
     void aFailedRegistrationLeavesNoDatabase();
     void creatingACompanyNeedsTheGroupOfItsButton_data();
     void creatingACompanyNeedsTheGroupOfItsButton();
@@ -82,6 +84,9 @@ private slots:
     void ownServerThatCannotBeReachedIsReported();
     void programUpdateFromTheShare_data();
     void programUpdateFromTheShare();
+    void titleComesBackAfterABackup();
+    void informationShowsTheServerInUse();
+    void utilitiesOnlyOnceItsWindowExists();
 };
 
 void TestCompanyWindow::init()
@@ -200,20 +205,27 @@ void TestCompanyWindow::creationRefusals_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");  // the box at fault
     const QString ok = QStringLiteral("01/04/2025");
     const QString end = QStringLiteral("31/03/2026");
-    QTest::newRow("no name") << "  " << ok << end << "pw1" << "Company Name?";
+    QTest::newRow("no name") << "  " << ok << end << "pw1" << "Company Name?" << "txtcname";
     QTest::newRow("name too long") << QString(71, u'x') << ok << end << "pw1"
-                                   << "The company name can have at most 70 characters.";
-    QTest::newRow("apostrophe") << "Ravi's Store" << ok << end << "pw1"
-                                << "The company name cannot hold quotes, tabs or line breaks.";
-    QTest::newRow("no such day") << "Beta" << "31/02/2025" << end << "pw1" << "Invalid Date!";
+                                   << "The company name can have at most 70 characters." << "txtcname";
+    QTest::newRow("tab in the name") << "Beta\tStores" << ok << end << "pw1"
+                                     << "The company name cannot hold tabs or line breaks." << "txtcname";
+    QTest::newRow("no such first day") << "Beta" << "31/02/2025" << end << "pw1"
+                                       << "Invalid Date!\nYear From must be a date written dd/mm/yyyy." << "txtFYFrom";
+    QTest::newRow("no such last day") << "Beta" << ok << "31/04/2026" << "pw1"
+                                      << "Invalid Date!\nYear To must be a date written dd/mm/yyyy." << "txtFYTo";
+    QTest::newRow("last day left blank") << "Beta" << ok << "  /  /    " << "pw1"
+                                         << "Invalid Date!\nYear To must be a date written dd/mm/yyyy." << "txtFYTo";
     QTest::newRow("ends before it begins") << "Beta" << ok << "31/03/2025" << "pw1"
-                                           << "The financial year cannot end before it begins.";
+                                           << "The financial year cannot end before it begins." << "txtFYTo";
     QTest::newRow("two years") << "Beta" << ok << "01/04/2027" << "pw1"
-                               << "A financial year cannot run for two years or more.";
-    QTest::newRow("passwords differ") << "Beta" << ok << end << "pw2" << "Password and Confirm Password don't match!";
-    QTest::newRow("same name in other letters") << "ACME traders" << ok << end << "pw1" << "Company already exists!";
+                               << "A financial year cannot run for two years or more." << "txtFYTo";
+    QTest::newRow("passwords differ") << "Beta" << ok << end << "pw2" << "Password and Confirm Password don't match!"
+                                      << "txtpwvalidate";
+    QTest::newRow("same name in other letters") << "ACME traders" << ok << end << "pw1" << "Company already exists!" << "";
 }
 
 void TestCompanyWindow::creationRefusals()
@@ -223,6 +235,7 @@ void TestCompanyWindow::creationRefusals()
     QFETCH(QString, to);
     QFETCH(QString, confirm);
     QFETCH(QString, message);
+    QFETCH(QString, focus);
     CompanyDesk d;
     QVERIFY(d.createCompany(kCompany));
     frmcname& w = *d.window;
@@ -232,9 +245,12 @@ void TestCompanyWindow::creationRefusals()
     w.txtFYTo.Text = to;
     w.txtnewpw.Text = QStringLiteral("pw1");
     w.txtpwvalidate.Text = confirm;
+    w.cmdok.SetFocus();
     d.ui.clear();
     w.cmdok_Click();
     QCOMPARE(d.ui.messages(), QStringList{message});
+    if (!focus.isEmpty())
+        QCOMPARE(w.focusedControl(), focus);
     QVERIFY(w.frameNewCompany.Visible);
     QCOMPARE(d.session.ServerConnection.scalar(QStringLiteral("SELECT COUNT(*) FROM FinanceYear")).toInt(), 1);
     QVERIFY(!d.databaseExists(QStringLiteral("Beta_2025")));
@@ -242,6 +258,43 @@ void TestCompanyWindow::creationRefusals()
     w.PressKey(KeyCodes::vbKeyEscape, 0);
     QVERIFY(!w.frameNewCompany.Visible);
     QVERIFY(w.FrameCompany.Visible);
+}
+
+void TestCompanyWindow::namesWithQuotesAreData_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("apostrophe and ampersand") << "Raj's Kirana & Co.";
+    QTest::newRow("double quotes") << "\"Shree\" Traders";
+    QTest::newRow("statement text") << "O'Brien'); DELETE FROM FinanceYear; --";
+}
+
+void TestCompanyWindow::namesWithQuotesAreData()
+{
+    QFETCH(QString, name);
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    QVERIFY2(d.createCompany(name), qPrintable(d.ui.messages().join(u'|')));
+    frmcname& w = *d.window;
+    QCOMPARE(w.cmbcname.Items.size(), 2);
+    QVERIFY(w.cmbcname.Items.contains(name));
+    QVERIFY(w.cmbcname.Items.contains(kCompany));
+    d.choose(name);
+    QCOMPARE(w.lblSelCo[0].Caption, name);
+    QCOMPARE(w.lstfyear.Items, QStringList{kYear});
+    QVERIFY(w.cmdOkAcct.Enabled);
+
+    d.ui.clear();
+    QVERIFY2(d.open(name, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(d.ui.messages(), QStringList());
+    QCOMPARE(QString(d.mdi.Caption), name + u' ' + kYear);
+    QCOMPARE(d.session.CompanyConnection.scalar(QStringLiteral("SELECT CName FROM CInfo")).toString(), name);
+    QCOMPARE(d.session.LocalConnection.scalar(QStringLiteral("SELECT cName FROM Company")).toString(), name);
+    w.ExitCompany();
+    QVERIFY(!w.IsCompanyOpen());
+    // The other company is untouched, and the one just left is offered first next time.
+    QCOMPARE(d.session.ServerConnection.scalar(QStringLiteral("SELECT COUNT(*) FROM FinanceYear")).toInt(), 2);
+    d.openWindow();
+    QCOMPARE(d.window->cmbcname.Text(), name);
 }
 
 void TestCompanyWindow::aFailedRegistrationLeavesNoDatabase()
@@ -971,6 +1024,78 @@ void TestCompanyWindow::programUpdateFromTheShare()
     QVERIFY(!QFileInfo::exists(programFile + QStringLiteral(".new")));
     if (!message.isEmpty())
         QCOMPARE(shown.value(1), message);
+}
+
+void TestCompanyWindow::titleComesBackAfterABackup()
+{
+    CompanyDesk d;
+    const QString beta = QStringLiteral("Beta Stores");
+    QVERIFY(d.createCompany(kCompany));
+    QVERIFY(d.createCompany(beta));
+    frmcname& w = *d.window;
+    QVERIFY(d.open(kCompany, QStringLiteral("pw1")));
+    d.ui.clear();
+    d.mdi.lblBackup_Click();
+    QVERIFY2(d.ui.lastMessage().startsWith(QStringLiteral("Backup has been taken Sucessfully at ")),
+             qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(QString(d.mdi.Caption), kCompany + u' ' + kYear);
+    // Leaving gives the title back as it was before the company opened, company after company.
+    w.ExitCompany();
+    QCOMPARE(QString(d.mdi.Caption), MDI::kTitle);
+    QVERIFY(d.open(beta, QStringLiteral("pw1")));
+    QCOMPARE(QString(d.mdi.Caption), beta + u' ' + kYear);
+    w.ExitCompany();
+    QCOMPARE(QString(d.mdi.Caption), MDI::kTitle);
+}
+
+void TestCompanyWindow::informationShowsTheServerInUse()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    QString reached = Modulemetro::GetConnServer(CompanyDesk::testServer());
+    if (!CompanyDesk::onServer()) {
+        // The embedded engine takes any server name at login; its files are what is used.
+        d.session.ServerName = QStringLiteral("OFFICE-PC\\SQLEXPRESS");
+        reached = Modulemetro::kLocalDbServer;
+    }
+    QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(d.window->lblInfoVal[3].Caption, reached);
+}
+
+void TestCompanyWindow::utilitiesOnlyOnceItsWindowExists()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    frmcname& w = *d.window;
+    d.choose(kCompany);
+    QVERIFY(w.cmdAdd.Visible && w.cmdedit.Visible && w.cmddel.Visible);
+    QVERIFY(!w.cmdutility.Visible);
+    d.ui.clear();
+    w.cmdutility_Click();
+    QVERIFY(d.ui.shown().isEmpty() && d.ui.formEvents().isEmpty());
+
+    // Once an area provides the utility window, the button shows and opens it on the chosen
+    // year with the company session loaded.
+    d.forms.registerForm(frmcname::kUtilityForm, [] { return std::make_unique<FormModel>(frmcname::kUtilityForm); });
+    d.choose(kCompany);
+    QVERIFY(w.cmdutility.Visible && w.cmdutility.Enabled);
+    w.cmdutility_Click();
+    QCOMPARE(d.ui.formEvents(), QStringList{QStringLiteral("show frmdbm")});
+    QCOMPARE(d.session.CompanyDBName, d.dbNameOf(kCompany));
+    QCOMPARE(d.session.CurrentUserGroup, 16);
+    QCOMPARE(QString(d.mdi.Caption), kCompany + u' ' + kYear);
+
+    // A user of group 4 may only edit the company: the button hides, and its command refuses.
+    d.forms.unload(frmcname::kUtilityForm);
+    d.companyDb(kCompany).exec(QStringLiteral("UPDATE _QelUsers SET UserGrp = 4"));
+    d.choose(kCompany);
+    QVERIFY(w.cmdedit.Visible);
+    for (const Control* button : {&w.cmdAdd, &w.cmddel, &w.cmdutility})
+        QVERIFY2(!button->Visible, qPrintable(button->Name()));
+    d.ui.clear();
+    w.cmdutility_Click();
+    QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("Permission Denied!")});
+    QVERIFY(d.ui.formEvents().isEmpty());
 }
 
 VELTO_DB_TEST_MAIN(TestCompanyWindow)

@@ -59,6 +59,7 @@ void ScriptedUi::clear()
     m_formEvents.clear();
     m_statusHistory.clear();
     m_inputDefaults.clear();
+    m_questionDefaults.clear();
     m_shown.clear();
     m_answers.clear();
     m_opened.clear();
@@ -90,6 +91,7 @@ Ui::Answer ScriptedUi::Ask(const QString& text, Buttons, Answer defaultAnswer, I
                            const QString& title)
 {
     m_shown.append({Kind::Question, text, icon, title});
+    m_questionDefaults << defaultAnswer;
     const auto r = nextReply(Kind::Question, text);
     return r ? std::get<Answer>(*r) : defaultAnswer;
 }

@@ -40,6 +40,7 @@ public:
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const;   // the texts of the messages, in order
     QStringList questions() const;  // the texts of the questions, in order
+    QList<Answer> questionDefaults() const { return m_questionDefaults; }  // what Enter answers, in order
     QStringList inputDefaults() const { return m_inputDefaults; }  // the answers offered, in order
     bool saw(const QString& text) const;
     QString lastMessage() const;
@@ -109,6 +110,7 @@ private:
     QStringList m_formEvents;
     QStringList m_statusHistory;
     QStringList m_inputDefaults;
+    QList<Answer> m_questionDefaults;
     std::function<void(const QString&)> m_statusObserver;
     QMap<QString, ModalScript> m_modalScripts;
     int m_busyDepth = 0;

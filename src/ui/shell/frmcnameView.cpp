@@ -188,6 +188,9 @@ QWidget* frmcnameView::buildButtonFrame()
     row->addStretch(1);
     connect(m_cmdSecuritySetup, &QPushButton::clicked, this, [this] { m_model.CmdSecuritySetup_Click(); });
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] { m_model.cmdAdd_Click(); });
+    connect(m_cmdedit, &QPushButton::clicked, this, [this] { m_model.cmdedit_Click(); });
+    connect(m_cmddel, &QPushButton::clicked, this, [this] { m_model.cmddel_Click(); });
+    connect(m_cmdutility, &QPushButton::clicked, this, [this] { m_model.cmdutility_Click(); });
     return frame;
 }
 
