@@ -25,8 +25,9 @@ struct CompanyWindowData {
     static constexpr int kMaxTasks = 6;      // the window has six task tiles
     static constexpr int kRefreshPicture = 11; // picture of the main window's image list
 
-    // "LC" in the Background option: the light scheme; the window's first menu button then
-    // takes the side panel's back colour as mask colour, else `menuMaskColor`.
+    // "LC" in the Background option (first of the start-up settings, then of the opened
+    // company): the light scheme; the window's first menu button then takes the side panel's
+    // back colour as mask colour, else `menuMaskColor`.
     bool lightScheme = false;
     QColor menuMaskColor;
 

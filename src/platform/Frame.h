@@ -11,6 +11,7 @@ public:
     using Control::Control;
 
     QString Caption;
-    // Invalid: the colour of the frame's form.
+    // Invalid: the colours of the frame's form.
     QColor BackColor;
+    QColor ForeColor;
 };

@@ -226,6 +226,8 @@ void SecuritySetup::CmdSecuritySetup_Click()
             SSTab1.TabEnabled[kUsersTab] = true;
             SSTab1.Tab = kUsersTab;
         }
+        // The keyboard starts on the page in front, at its first box.
+        (SSTab1.Tab == kUsersTab ? static_cast<Control&>(CmbUserName) : TxtOldPword).SetFocus();
     }
     emit changed();
 }
@@ -344,6 +346,27 @@ bool SecuritySetup::TxtNUGName_KeyDown(int keyCode, int shift)
     }
     if (keyCode == KeyCodes::vbKeyEscape) {
         CmdCancelNUG_Click();
+        return true;
+    }
+    return false;
+}
+
+bool SecuritySetup::PasswordPage_KeyDown(const QString& control, int keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == KeyCodes::vbKeyEscape) {
+        CmdCancelAccount_Click();
+        return true;
+    }
+    if (keyCode != KeyCodes::vbKeyReturn)
+        return false;
+    // Old password, new password, verify, Apply: the order of the page.
+    const std::pair<Control*, Control*> next[] = {
+        {&TxtOldPword, &TxtNewPword}, {&TxtNewPword, &TxtPwverify}, {&TxtPwverify, &CmdApplyAccount}};
+    for (const auto& [from, to] : next) {
+        if (from->Name() != control)
+            continue;
+        to->SetFocus();
         return true;
     }
     return false;

@@ -205,6 +205,9 @@ public:
     void CmdCancelAccount_Click();
     void TxtNewPword_Change();
     void TxtPwverify_Change();
+    // Enter and Escape on the page: Enter moves from box to box and on to Apply, Escape is
+    // Cancel. True when the key was taken.
+    bool PasswordPage_KeyDown(const QString& control, int keyCode, int shift);
 
     // --- Rights tree -----------------------------------------------------------------------
     void cmdRights_Click();

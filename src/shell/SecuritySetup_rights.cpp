@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSave = QStringLiteral("Save");
@@ -276,6 +278,10 @@ void SecuritySetup::InitRights(qint32 userId)
         frameTV.Height = WindowHeight * 9 / 10;
         frameTV.Top = 300;
         frameTV.Left = WindowWidth - frameTV.Width - 300;
+        // From there it would lie across the account frame, half of the users page showing
+        // beside the tree; it covers that frame whole instead.
+        if (FrameAccounts.Visible)
+            frameTV.Left = std::min(frameTV.Left, FrameAccounts.Left);
         frameTV.ZOrder();
         frameTV.Visible = true;
 
@@ -316,6 +322,9 @@ void SecuritySetup::InitRights(qint32 userId)
         }
         TV.setExpanded(root, true);
         TV.Rebuilt();
+        // The frame lies over the users page and its Permission button: the keyboard goes on
+        // in the tree.
+        m_scope.setFocusedControl(QStringLiteral("TV"));
     } catch (const DbError& e) {
         showError(e);
     }
@@ -380,6 +389,9 @@ void SecuritySetup::cmdSaveRights_Click()
 void SecuritySetup::cmdCancelRights_Click()
 {
     frameTV.Visible = false;
+    // Back on the users page, where the tree was asked for.
+    if (FrameAccounts.Visible)
+        m_scope.setFocusedControl(QStringLiteral("cmdRights"));
     emit changed();
 }
 

@@ -86,6 +86,7 @@ void frmLogin::InitLogin()
     }
     s.SchemeBackColor = kDefaultBack;
     s.SchemeForeColor = kDefaultFore;
+    s.CompanyWindow.lightScheme = false;
 
     const PathConfig config = PathConfig::read(QDir(m_programFolder).filePath(QStringLiteral("path.config")));
     s.ReportsFolder = config.value(QStringLiteral("REP")).value_or(QString());
@@ -102,6 +103,8 @@ void frmLogin::InitLogin()
     if (config.value(QStringLiteral("BGR")) == QStringLiteral("LC")) {
         s.SchemeBackColor = kInactiveBorder;
         s.SchemeForeColor = kDarkGrey;
+        // The company window wears it from its load on.
+        s.CompanyWindow.lightScheme = true;
     }
     s.DBKind = config.value(QStringLiteral("DBT")).value_or(QString());
 

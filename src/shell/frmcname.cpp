@@ -3,6 +3,7 @@
 #include "shell/frmcname.h"
 
 #include "common/ContextIDs_QRC_Help.h"
+#include "common/NumberFormat.h"
 #include "core/App.h"
 #include "core/Connections.h"
 #include "platform/DbTransaction.h"
@@ -80,16 +81,10 @@ void frmcname::Form_Load()
 {
     Session& s = m_app.session;
     ContextIDs_QRC::SetHelpFile(s);
-    // The company window wears the session's colour scheme (teal and white unless the
-    // start-up settings or the company choose the light one).
-    if (s.SchemeBackColor.isValid()) {
-        WindowBackColor = s.SchemeBackColor;
-        WindowForeColor = s.SchemeForeColor;
-        m_frameInfo.BackColor = WindowBackColor;
-        m_frameMenu.BackColor = s.SchemeBackColor;
-        FrameCompany.BackColor = WindowBackColor;
-        FrameButton.BackColor = WindowBackColor;
-    }
+    // Until a company is opened the window keeps its own colours, unless the start-up settings
+    // chose the light scheme.
+    if (s.CompanyWindow.lightScheme)
+        wearColourScheme();
     cmbcname.Clear();
     cmbcnameData.clear();
     cmbcnameText.clear();
@@ -121,23 +116,53 @@ void frmcname::Form_Activate()
     PlaceFrames();
     if (FrameCompany.Visible) {
         m_app.mdi.RefreshToolBar(QStringLiteral("SelectCo"), 0);
-        cmbcname.SetFocus();
     } else if (m_frameMenu.Visible || m_frameSelAcct.Visible) {
         try {
             m_app.mdi.RefreshToolBar(QStringLiteral("MainMenu"), 0);
         } catch (const DbError&) {
             // A failing step of the activation is passed over.
         }
-        if (m_frameSelAcct.Visible)
-            setFocusedControl(QStringLiteral("TxtLAcctSel"));
     }
+    focusShownFrame();
     emit changed();
+}
+
+void frmcname::focusShownFrame()
+{
+    if (FrameCompany.Visible) {
+        cmbcname.SetFocus();
+    } else if (m_frameSelAcct.Visible) {
+        setFocusedControl(QStringLiteral("TxtLAcctSel"));
+    } else if (m_frameMenu.Visible) {
+        const int last = int(cmdMenu.size()) - 1;
+        const int index = int(Modulemetro::Val(FrameMnuBtn.Tag));
+        setFocusedControl(cmdMenuControl(index >= 0 && index <= last ? index : 0));
+    }
+}
+
+void frmcname::wearColourScheme()
+{
+    const Session& s = m_app.session;
+    if (!s.SchemeBackColor.isValid())
+        return;
+    WindowBackColor = s.SchemeBackColor;
+    WindowForeColor = s.SchemeForeColor;
+    m_frameInfo.BackColor = WindowBackColor;
+    m_frameInfo.ForeColor = WindowForeColor;
+    m_frameMenu.BackColor = s.SchemeBackColor;
+    FrameCompany.BackColor = WindowBackColor;
+    FrameButton.BackColor = WindowBackColor;
+    for (Label& label : lblSelCo)
+        label.ForeColor = s.SchemeForeColor;
 }
 
 void frmcname::InitSelectCompany()
 {
     Session& s = m_app.session;
     FrameCompany.Visible = true;
+    // Back on the company selection the keyboard is in the company box, as the activation
+    // puts it.
+    cmbcname.SetFocus();
     m_frameMenu.Visible = false;
     m_frameInfo.Visible = false;
     m_frameDashB.Visible = false;
@@ -210,14 +235,8 @@ void frmcname::TakeCompanyWindowData()
     m_frameDashB.Visible = w.dashboardVisible;
     if (w.timerBackupEnabled)
         m_timerBackup = true;
-    if (m_app.session.SchemeBackColor.isValid()) {
-        WindowBackColor = m_app.session.SchemeBackColor;
-        WindowForeColor = m_app.session.SchemeForeColor;
-        m_frameInfo.BackColor = WindowBackColor;
-        m_frameMenu.BackColor = WindowBackColor;
-        FrameCompany.BackColor = WindowBackColor;
-        FrameButton.BackColor = WindowBackColor;
-    }
+    // An opened company's scheme, light or teal, colours the window.
+    wearColourScheme();
 }
 
 const CompanyWindowData& frmcname::CompanyWindowInfo() const

@@ -49,6 +49,7 @@ public:
         QString Caption;
         QString Tag;
         bool Visible = true;
+        QColor ForeColor;  // invalid: the colour of the frame it is in
     };
 
     // The FinanceYear row of the chosen year, as the catalogue holds it.
@@ -144,6 +145,8 @@ public:
         QString Tag;
     };
     QList<MenuButton> cmdMenu{{QStringLiteral("E&xit"), QStringLiteral("0")}};
+    // The name under which main-menu button `index` has the focus.
+    static QString cmdMenuControl(int index) { return QStringLiteral("cmdMenu(%1)").arg(index); }
     std::array<Frame, 5> FrameDBItem{Frame(QStringLiteral("FrameDBItem(0)"), this), Frame(QStringLiteral("FrameDBItem(1)"), this),
                                      Frame(QStringLiteral("FrameDBItem(2)"), this), Frame(QStringLiteral("FrameDBItem(3)"), this),
                                      Frame(QStringLiteral("FrameDBItem(4)"), this)};
@@ -346,6 +349,13 @@ private:
 
     // Scratch file (frmcname_scratch.cpp).
     void removeLeftoverScratchFiles(bool lockFilesToo);
+
+    // The window (frmcname.cpp). The window, its information panel, main menu, company frame
+    // and button frame and the company frame's labels wear the session's colour scheme.
+    void wearColourScheme();
+    // Where the activation puts the keyboard: the find box on the find frame, the main-menu
+    // button last used on the main menu, the company box on the company selection.
+    void focusShownFrame();
 
     // Program end (frmcname.cpp).
     void releaseHCCompany();

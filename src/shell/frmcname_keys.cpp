@@ -41,7 +41,8 @@ void frmcname::PressKey(int keyCode, int shift)
     try {
         if (keyCode == KeyCodes::vbKeyEscape) {
             if (FrameCompany.Visible) {
-                if (ui.Ask(QStringLiteral("Are you sure to Quit?"), Ui::Buttons::YesNo, Ui::Answer::Yes,
+                // Quitting is never what Enter does by chance: No is the default.
+                if (ui.Ask(QStringLiteral("Are you sure to Quit?"), Ui::Buttons::YesNo, Ui::Answer::No,
                            Ui::Icon::Question, QStringLiteral("Quit"))
                     == Ui::Answer::Yes)
                     cmdexitacct_Click();

@@ -220,6 +220,8 @@ bool frmcname::openCompany()
     FrameCompany.Visible = false;
     frameNewCompany.Visible = false;
     m_companyOpen = true;
+    // The keyboard goes to the main menu, as the window's activation puts it there.
+    focusShownFrame();
     // The manual backup is offered for an open company only: the company's database is
     // also connected for a password that was refused and for the account frame.
     m_app.mdi.setLblBackupVisible(true);

@@ -77,6 +77,9 @@ private slots:
     void freezeDate_data();
     void freezeDate();
     void keysOnTheCompanySelection();
+    void theKeyboardGoesWhereTheActivationPutsIt();
+    void onlyTheLightSchemeColoursTheWindowAtLoad_data();
+    void onlyTheLightSchemeColoursTheWindowAtLoad();
     void leavingWithoutABackupPeriod_data();
     void leavingWithoutABackupPeriod();
     void hcCompanyLeavesTheCatalogueAtTheEnd_data();
@@ -885,6 +888,70 @@ void TestCompanyWindow::keysOnTheCompanySelection()
     QCOMPARE(d.ui.questions(),
              QStringList{QStringLiteral("Are you sure to RESTORE database: ") + d.dbNameOf(kCompany)});
     QCOMPARE(d.ui.shown().last().title, kCompany + QStringLiteral(" 01/04/25-31/03/26"));
+}
+
+void TestCompanyWindow::theKeyboardGoesWhereTheActivationPutsIt()
+{
+    CompanyDesk d;
+    frmcname& w = *d.window;
+    QCOMPARE(w.focusedControl(), QStringLiteral("cmbcname"));
+    // A main menu of two buttons; the one used last has the keyboard when the window is back.
+    w.InitMainMenu = [&w](qint32 menuId) {
+        if (menuId == 0)
+            w.cmdMenu = {{QStringLiteral("Payment Voucher"), QStringLiteral("12")},
+                         {QStringLiteral("E&xit"), QStringLiteral("0")}};
+        return true;
+    };
+    QVERIFY(d.createCompany(kCompany));
+    QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(0));
+    w.cmdMenu_GotFocus(1);
+    w.setFocusedControl(QStringLiteral("elsewhere"));
+    w.Form_Activate();
+    QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(1));
+
+    // Leaving through the menu's Exit: the company box has the keyboard again.
+    d.ui.answer(Ui::Answer::Yes);
+    w.cmdMenuExit_Click();
+    QVERIFY(!w.IsCompanyOpen());
+    QCOMPARE(w.focusedControl(), QStringLiteral("cmbcname"));
+}
+
+void TestCompanyWindow::onlyTheLightSchemeColoursTheWindowAtLoad_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::newRow("teal and white: the window's own colours") << false;
+    QTest::newRow("LC: the scheme's") << true;
+}
+
+void TestCompanyWindow::onlyTheLightSchemeColoursTheWindowAtLoad()
+{
+    QFETCH(bool, light);
+    CompanyDesk d;
+    d.session.SchemeBackColor = light ? QColor(212, 208, 200) : QColor(0, 128, 128);
+    d.session.SchemeForeColor = light ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    d.session.CompanyWindow.lightScheme = light;
+    frmcname& w = d.openWindow();
+    const QColor back = light ? d.session.SchemeBackColor : QColor();
+    const QColor fore = light ? d.session.SchemeForeColor : QColor();
+    QCOMPARE(w.WindowBackColor, back);
+    QCOMPARE(w.WindowForeColor, fore);
+    QCOMPARE(w.FrameInfo().BackColor, back);
+    QCOMPARE(w.FrameInfo().ForeColor, fore);
+    QCOMPARE(w.FrameMenu().BackColor, back);
+    QCOMPARE(w.FrameCompany.BackColor, back);
+    QCOMPARE(w.FrameButton.BackColor, back);
+    QCOMPARE(w.lblSelCo[1].ForeColor, fore);
+    // The controls it does not name keep their own.
+    QCOMPARE(w.frameNewCompany.BackColor, QColor());
+    QCOMPARE(w.securitySetup.FrameAccounts.BackColor, QColor());
+
+    // An opened company's scheme colours the window whichever it is.
+    QVERIFY(d.createCompany(kCompany));
+    QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(w.WindowBackColor, d.session.SchemeBackColor);
+    QCOMPARE(w.FrameCompany.BackColor, d.session.SchemeBackColor);
+    QCOMPARE(w.lblSelCo[1].ForeColor, d.session.SchemeForeColor);
 }
 
 void TestCompanyWindow::leavingWithoutABackupPeriod_data()

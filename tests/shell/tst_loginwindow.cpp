@@ -183,6 +183,7 @@ void TestLoginWindow::startUpSettings()
     QCOMPARE(w.session.DBKind, dbKind);
     QCOMPARE(w.session.SchemeBackColor, secondScheme ? QColor(212, 208, 200) : QColor(0, 128, 128));
     QCOMPARE(w.session.SchemeForeColor, secondScheme ? QColor(64, 64, 64) : QColor(255, 255, 255));
+    QCOMPARE(w.session.CompanyWindow.lightScheme, secondScheme);
     QVERIFY(w.login.LoginMode);
     QCOMPARE(w.login.Caption(), QStringLiteral("Logon to SQL Server"));
     QVERIFY(w.login.FrameLogin.Visible);

@@ -1,6 +1,7 @@
 #include "shell/SecurityTestWorld.h"
 #include "support/TestMain.h"
 #include "support/ViewChild.h"
+#include "ui/common/ButtonEnterKey.h"
 #include "ui/shell/RightsTreeItemModel.h"
 #include "ui/shell/SecuritySetupView.h"
 
@@ -23,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void accountFrameShowsTheUsersPage();
+    void passwordPageFromTheKeyboard();
     void rightsTreeTicksGoThroughTheModel();
     void shortcutKeysAreCaptured();
 
@@ -57,6 +59,7 @@ void TestSecuritySetupView::accountFrameShowsTheUsersPage()
     QVERIFY(!view->accountsFrame()->isVisible());
     w->model->CmdSecuritySetup_Click();
     QVERIFY(view->accountsFrame()->isVisible());
+    QVERIFY(child<QComboBox>(view->accountsFrame(), QStringLiteral("CmbUserName"))->hasFocus());
     auto* tabs = child<QTabWidget>(view->accountsFrame(), QStringLiteral("SSTab1"));
     QVERIFY(tabs->isTabVisible(0));
     QCOMPARE(tabs->currentIndex(), 0);
@@ -85,6 +88,10 @@ void TestSecuritySetupView::accountFrameShowsTheUsersPage()
     const int before = names->currentIndex();
     QTest::keyClick(names, Qt::Key_R);
     QCOMPARE(names->currentIndex(), before);
+    // Tab leaves it for the next control.
+    names->setFocus();
+    QTest::keyClick(names, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdNewUser"));
 
     // A user of group 6 sees only his password page.
     w->logIn(QStringLiteral("RAVI"), QString::fromLatin1(SecurityTestWorld::kRaviPw));
@@ -96,6 +103,45 @@ void TestSecuritySetupView::accountFrameShowsTheUsersPage()
     QCOMPARE(w->model->TxtNewPword.Text, QStringLiteral("n3w"));
 }
 
+void TestSecuritySetupView::passwordPageFromTheKeyboard()
+{
+    // The rule of every window of the program, which the forms' host brings.
+    ButtonEnterKey::install();
+    const QString before = w->profileOf(QStringLiteral("RAVI"));
+    w->logIn(QStringLiteral("RAVI"), QString::fromLatin1(SecurityTestWorld::kRaviPw));
+    w->model->CmdSecuritySetup_Click();
+    QGroupBox* frame = view->accountsFrame();
+    QVERIFY(frame->isVisible());
+
+    // The page opens with the keyboard in its first box; Enter runs from box to box and on
+    // to Apply.
+    auto* old = child<QLineEdit>(frame, QStringLiteral("TxtOldPword"));
+    QVERIFY(old->hasFocus());
+    QTest::keyClicks(old, QString::fromLatin1(SecurityTestWorld::kRaviPw));
+    QTest::keyClick(old, Qt::Key_Return);
+    auto* fresh = child<QLineEdit>(frame, QStringLiteral("TxtNewPword"));
+    QVERIFY(fresh->hasFocus());
+    QTest::keyClicks(fresh, QStringLiteral("n3w-Pass"));
+    QTest::keyClick(fresh, Qt::Key_Return);
+    auto* verify = child<QLineEdit>(frame, QStringLiteral("TxtPwverify"));
+    QVERIFY(verify->hasFocus());
+    QTest::keyClicks(verify, QStringLiteral("n3w-pass"));
+    QTest::keyClick(verify, Qt::Key_Return);
+    auto* apply = child<QPushButton>(frame, QStringLiteral("CmdApplyAccount"));
+    QVERIFY(apply->hasFocus());
+
+    // Enter presses Apply: the two new passwords differ in case, and the focus goes back to
+    // the second.
+    QTest::keyClick(apply, Qt::Key_Return);
+    QCOMPARE(w->ui.lastMessage(), QStringLiteral("Verify the new password."));
+    QVERIFY(verify->hasFocus());
+
+    // Escape is Cancel: the page closes and nothing changed.
+    QTest::keyClick(verify, Qt::Key_Escape);
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(w->profileOf(QStringLiteral("RAVI")), before);
+}
+
 void TestSecuritySetupView::rightsTreeTicksGoThroughTheModel()
 {
     w->model->CmdSecuritySetup_Click();
@@ -105,8 +151,10 @@ void TestSecuritySetupView::rightsTreeTicksGoThroughTheModel()
     QTest::mouseClick(child<QPushButton>(view->accountsFrame(), QStringLiteral("cmdRights")), Qt::LeftButton);
     QVERIFY(view->rightsFrame()->isVisible());
     QCOMPARE(view->rightsFrame()->title(), QStringLiteral("Permissions For the User \"RAVI\""));
-
+    // The keyboard is in the tree, not on the Permission button the frame lies over.
     QTreeView* tree = view->rightsTree();
+    QVERIFY(tree->hasFocus());
+
     auto* model = qobject_cast<RightsTreeItemModel*>(tree->model());
     QVERIFY(model);
     const QModelIndex root = model->index(0, 0);
@@ -133,6 +181,7 @@ void TestSecuritySetupView::rightsTreeTicksGoThroughTheModel()
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Escape);
     QVERIFY(!view->rightsFrame()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRights"));
 }
 
 void TestSecuritySetupView::shortcutKeysAreCaptured()

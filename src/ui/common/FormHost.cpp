@@ -1,12 +1,19 @@
 #include "ui/common/FormHost.h"
 
 #include "platform/FormModel.h"
+#include "ui/common/ButtonEnterKey.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
+
+FormHost::FormHost(QObject* parent)
+    : QObject(parent)
+{
+    ButtonEnterKey::install();
+}
 
 void FormHost::registerView(const QString& formName, ViewFactory factory)
 {

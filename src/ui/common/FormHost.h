@@ -22,7 +22,8 @@ public:
     using ViewFactory = std::function<QWidget*(FormModel&)>;
     using CloseHandler = std::function<void(FormModel&)>;
 
-    explicit FormHost(QObject* parent = nullptr) : QObject(parent) {}
+    // The keyboard rules every window of the program follows come with the host.
+    explicit FormHost(QObject* parent = nullptr);
 
     void registerView(const QString& formName, ViewFactory factory);
     void setArea(QMdiArea* area) { m_area = area; }

@@ -2,10 +2,12 @@
 
 #include "platform/KeyCodes.h"
 #include "shell/SecuritySetup.h"
+#include "ui/common/ControlColours.h"
 #include "ui/common/GridView.h"
 #include "ui/common/Twips.h"
 #include "ui/shell/RightsTreeItemModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,11 +96,13 @@ SecuritySetupView::SecuritySetupView(SecuritySetup& model, QWidget* host)
     buildShortcutKeys();
     // A key that a control of these frames leaves unused stops at its frame: it is not the
     // company window's (Escape there would ask to leave the company).
-    // The frames lie over the company window's own: nothing of those may show through.
+    // The frames lie over the company window's own: nothing of those may show through, the
+    // window's colours included; they keep the program's own.
     for (QWidget* frame : {static_cast<QWidget*>(m_frameAccounts), static_cast<QWidget*>(m_frameTV),
                            static_cast<QWidget*>(m_frameSKeys)}) {
         frame->installEventFilter(this);
         frame->setAutoFillBackground(true);
+        ControlColours::apply(frame, QColor(), QColor());
     }
     connect(&m_model, &SecuritySetup::changed, this, &SecuritySetupView::refresh);
     connect(&m_model.Scope(), &FocusScope::focusChanged, this, &SecuritySetupView::followFocus);
@@ -347,8 +351,18 @@ bool SecuritySetupView::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     if (watched == m_frameAccounts && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         placeUserFrame();
-    if (watched == m_frameAccounts || watched == m_frameTV || watched == m_frameSKeys)
+    if (watched == m_frameAccounts || watched == m_frameTV || watched == m_frameSKeys) {
+        // Enter and Escape that no control of the own-password page used are the page's, for
+        // whichever of its controls has the focus.
+        if (watched == m_frameAccounts && event->type() == QEvent::KeyPress
+            && m_tabs->currentWidget() == m_passwordPage) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QWidget* focus = QApplication::focusWidget();
+            m_model.PasswordPage_KeyDown(focus ? focus->objectName() : QString(), KeyCodes::fromQtKey(key->key()),
+                                         KeyCodes::shiftState(key->modifiers()));
+        }
         return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    }
     if (event->type() == QEvent::FocusIn) {
         m_model.Scope().setFocusedControl(watched->objectName());
         return QObject::eventFilter(watched, event);
@@ -356,6 +370,9 @@ bool SecuritySetupView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Shift+Tab move the focus; no control's key handler sees them.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return QObject::eventFilter(watched, event);
     const int code = KeyCodes::fromQtKey(key->key());
     const int shift = KeyCodes::shiftState(key->modifiers());
     if (event->type() == QEvent::KeyRelease) {

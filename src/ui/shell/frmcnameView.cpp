@@ -2,6 +2,9 @@
 
 #include "platform/KeyCodes.h"
 #include "shell/frmcname.h"
+#include "ui/common/ControlColours.h"
+#include "ui/common/EnterChain.h"
+#include "ui/common/FocusFollower.h"
 #include "ui/common/Twips.h"
 #include "ui/shell/CompanyPasswordEdit.h"
 #include "ui/shell/SecuritySetupView.h"
@@ -94,9 +97,25 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
     m_frameInfo = buildInfoFrame();
     m_frameMenu = buildMenuFrame();
     m_frameDashB = buildDashboard();
+    // Frames lie over the window as solid panels: nothing of the window shows through them.
+    for (QWidget* frame : {static_cast<QWidget*>(m_frameCompany), m_frameButton, static_cast<QWidget*>(m_frameNewCompany),
+                           static_cast<QWidget*>(m_frameInfo), static_cast<QWidget*>(m_frameMenu),
+                           static_cast<QWidget*>(m_frameDashB)})
+        frame->setAutoFillBackground(true);
     m_security = new SecuritySetupView(m_model.securitySetup, this);
+
+    // The main menu's buttons have the focus as "cmdMenu(index)"; the view's one button so
+    // far is the last, "E&xit".
+    m_focus = new FocusFollower(this, m_model);
+    m_focus->nameOf = [this](QWidget* w) {
+        return w == m_cmdMenuExit ? frmcname::cmdMenuControl(int(m_model.cmdMenu.size()) - 1) : w->objectName();
+    };
+    m_focus->widgetFor = [this](const QString& name) -> QWidget* {
+        if (name == frmcname::cmdMenuControl(int(m_model.cmdMenu.size()) - 1))
+            return m_cmdMenuExit;
+        return findChild<QWidget*>(name);
+    };
     connect(&m_model, &frmcname::changed, this, &frmcnameView::refresh);
-    connect(&m_model, &FocusScope::focusChanged, this, &frmcnameView::followFocus);
     refresh();
 }
 
@@ -115,16 +134,18 @@ QGroupBox* frmcnameView::buildCompanyFrame()
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("FrameCompany"));
     auto* grid = new QGridLayout(frame);
-    m_lblSelCo = new QLabel(frame);
-    m_lblSelCo->setObjectName(QStringLiteral("lblSelCo(0)"));
-    QFont bold = m_lblSelCo->font();
+    for (size_t i = 0; i < m_lblSelCo.size(); ++i) {
+        m_lblSelCo[i] = new QLabel(m_model.lblSelCo[i].Caption, frame);
+        m_lblSelCo[i]->setObjectName(QStringLiteral("lblSelCo(%1)").arg(i));
+    }
+    QFont bold = m_lblSelCo[0]->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    m_lblSelCo->setFont(bold);
-    m_lblSelCo->setAlignment(Qt::AlignCenter);
-    grid->addWidget(m_lblSelCo, 0, 0, 1, 3);
+    m_lblSelCo[0]->setFont(bold);
+    m_lblSelCo[0]->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_lblSelCo[0], 0, 0, 1, 3);
 
-    grid->addWidget(new QLabel(m_model.lblSelCo[1].Caption, frame), 1, 0);
+    grid->addWidget(m_lblSelCo[1], 1, 0);
     m_cmbcname = new QComboBox(frame);
     m_cmbcname->setObjectName(QStringLiteral("cmbcname"));
     m_cmbcname->setEditable(true);
@@ -141,7 +162,7 @@ QGroupBox* frmcnameView::buildCompanyFrame()
         m_model.cmbcname_Click();
     });
 
-    grid->addWidget(new QLabel(m_model.lblSelCo[3].Caption, frame), 2, 0, Qt::AlignTop);
+    grid->addWidget(m_lblSelCo[3], 2, 0, Qt::AlignTop);
     m_lstfyear = new QListWidget(frame);
     m_lstfyear->setObjectName(QStringLiteral("lstfyear"));
     m_lstfyear->installEventFilter(this);
@@ -153,7 +174,7 @@ QGroupBox* frmcnameView::buildCompanyFrame()
         m_model.lstfyear_Click();
     });
 
-    grid->addWidget(new QLabel(m_model.lblSelCo[2].Caption, frame), 3, 0);
+    grid->addWidget(m_lblSelCo[2], 3, 0);
     // The box takes its own keys and focus to the model.
     m_txtpassword = new CompanyPasswordEdit(m_model.passwordBox, frame);
     grid->addWidget(m_txtpassword, 3, 1, 1, 2);
@@ -230,6 +251,8 @@ QGroupBox* frmcnameView::buildNewCompanyFrame()
     bind(m_txtnewpw, m_model.txtnewpw);
     bind(m_txtpwvalidate, m_model.txtpwvalidate);
     bind(m_txtupw, m_model.txtupw);
+    for (QComboBox* c : {m_cmbEvaluation, m_cmbBackup})
+        c->installEventFilter(this);
     connect(m_cmbEvaluation, &QComboBox::activated, this, [this](int i) { m_model.cmbEvaluation.ListIndex = i; });
     connect(m_cmbBackup, &QComboBox::activated, this, [this](int i) { m_model.cmbBackup.ListIndex = i; });
     auto* buttons = new QHBoxLayout;
@@ -302,6 +325,8 @@ QWidget* frmcnameView::buildTaskFrame()
         m_tasks[i] = new QLabel(frame);
         m_tasks[i]->setObjectName(QStringLiteral("lblTask(%1)").arg(i));
         m_tasks[i]->setFrameShape(QFrame::StyledPanel);
+        // A tile is a panel of its own over the window, whatever the window's colour.
+        m_tasks[i]->setAutoFillBackground(true);
         row->addWidget(m_tasks[i]);
     }
     row->addStretch(1);
@@ -318,13 +343,7 @@ void frmcnameView::refresh()
 {
     m_refreshing = true;
     const frmcname& m = m_model;
-    if (m.WindowBackColor.isValid()) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, m.WindowBackColor);
-        if (m.WindowForeColor.isValid())
-            p.setColor(QPalette::WindowText, m.WindowForeColor);
-        setPalette(p);
-    }
+    showColours();
 
     // Company selection.
     place(m_frameCompany, m.FrameCompany.Left, m.FrameCompany.Top, m.FrameCompany.Width, m.FrameCompany.Height);
@@ -336,7 +355,7 @@ void frmcnameView::refresh()
     m_frameButton->resize(qMax(m_frameButton->width(), m_frameButton->sizeHint().width()),
                           qMax(m_frameButton->height(), m_frameButton->sizeHint().height()));
     m_frameButton->setVisible(m.FrameCompany.Visible && m.FrameButton.Visible);
-    m_lblSelCo->setText(m.lblSelCo[0].Caption);
+    m_lblSelCo[0]->setText(m.lblSelCo[0].Caption);
     setItems(m_cmbcname, m.cmbcname.Items);
     if (m_cmbcname->currentIndex() != m.cmbcname.ListIndex)
         m_cmbcname->setCurrentIndex(m.cmbcname.ListIndex);
@@ -396,17 +415,28 @@ void frmcnameView::refresh()
     m_security->refresh();
     for (size_t i = 0; i < m_frameDBItem.size(); ++i)
         m_frameDBItem[i]->setVisible(m.FrameDBItem[i].Visible);
-    // A box the model gave the focus to while its frame was still hidden gets it now.
-    if (QWidget* focus = findChild<QWidget*>(m.focusedControl()); focus && focus->isVisible() && !focus->hasFocus())
-        focus->setFocus();
     m_refreshing = false;
+    // A control the model gave the focus to while its frame was still hidden gets it now.
+    m_focus->keepFocus();
 }
 
-void frmcnameView::followFocus(const QString& controlName)
+void frmcnameView::showColours()
 {
-    QWidget* target = findChild<QWidget*>(controlName);
-    if (target && target->isVisible())
-        target->setFocus();
+    frmcname& m = m_model;
+    // Only the window and the controls the model colours wear its colours; the others,
+    // among them the users and rights frames over the window, keep the program's own.
+    ControlColours::apply(this, m.WindowBackColor, m.WindowForeColor);
+    ControlColours::apply(m_frameCompany, m.FrameCompany.BackColor, m.FrameCompany.ForeColor);
+    ControlColours::apply(m_frameButton, m.FrameButton.BackColor, m.FrameButton.ForeColor);
+    ControlColours::apply(m_frameNewCompany, m.frameNewCompany.BackColor, m.frameNewCompany.ForeColor);
+    ControlColours::apply(m_frameInfo, m.FrameInfo().BackColor, m.FrameInfo().ForeColor);
+    ControlColours::apply(m_frameMenu, m.FrameMenu().BackColor, m.FrameMenu().ForeColor);
+    ControlColours::apply(m_frameDashB, m.FrameDashB().BackColor, m.FrameDashB().ForeColor);
+    ControlColours::apply(m_frameTask, m.FrameTask().BackColor, m.FrameTask().ForeColor);
+    for (size_t i = 0; i < m_lblSelCo.size(); ++i)
+        ControlColours::apply(m_lblSelCo[i], ControlColours::behind(m_frameCompany),
+                              m.lblSelCo[i].ForeColor.isValid() ? m.lblSelCo[i].ForeColor
+                                                                : m_frameCompany->palette().color(QPalette::WindowText));
 }
 
 void frmcnameView::showEvent(QShowEvent* event)
@@ -420,7 +450,7 @@ void frmcnameView::showEvent(QShowEvent* event)
     if (!m_activated) {
         m_activated = true;
         m_model.Form_Activate();
-        followFocus(m_model.focusedControl());
+        m_focus->keepFocus();
     }
 }
 
@@ -445,24 +475,23 @@ void frmcnameView::keyPressEvent(QKeyEvent* event)
 
 bool frmcnameView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && !m_refreshing) {
-        // The model keeps which control has the focus; the combo box's editor stands for it.
-        const QString name = watched == m_cmbcname->lineEdit() ? m_cmbcname->objectName() : watched->objectName();
-        if (!name.isEmpty())
-            m_model.setFocusedControl(name);
-        if (watched == m_cmdMenuExit)
-            m_model.cmdMenu_GotFocus(int(m_model.cmdMenu.size()) - 1);
-    }
+    // Which control has the focus reaches the model through the focus follower.
+    if (event->type() == QEvent::FocusIn && !m_refreshing && watched == m_cmdMenuExit)
+        m_model.cmdMenu_GotFocus(int(m_model.cmdMenu.size()) - 1);
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Shift+Tab move the focus; no control's key handler sees them.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
     const int code = KeyCodes::fromQtKey(key->key());
     const int shift = KeyCodes::shiftState(key->modifiers());
     if (code == 0)
         return false;
     const bool inCombo = watched == m_cmbcname || watched == m_cmbcname->lineEdit();
     // A list or box keeps the keys it edits or moves with; the rest are the window's.
-    if (isEditingKey(code, shift) && (inCombo || qobject_cast<QLineEdit*>(watched) || watched == m_lstfyear))
+    if (isEditingKey(code, shift)
+        && (inCombo || qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched) || watched == m_lstfyear))
         return false;
     if (inCombo) {
         // The typed text and the entry chosen with the arrows are the model's before Enter.
@@ -476,8 +505,8 @@ bool frmcnameView::eventFilter(QObject* watched, QEvent* event)
         m_model.lstfyear_KeyDown(code, shift);
     } else if (watched == m_cmdMenuExit && code != KeyCodes::vbKeyReturn && code != KeyCodes::vbKeySpace) {
         m_model.cmdMenu_KeyDown(int(m_model.cmdMenu.size()) - 1, code, shift);
-    } else if (code == KeyCodes::vbKeyReturn && qobject_cast<QLineEdit*>(watched)) {
-        focusNextChild();
+    } else if (code == KeyCodes::vbKeyReturn && EnterChain::moveOn(qobject_cast<QWidget*>(watched))) {
+        // The fields of the "New Company" frame: on to the next one, and at last to Save.
     } else if (qobject_cast<QPushButton*>(watched) && (code == KeyCodes::vbKeyReturn || code == KeyCodes::vbKeySpace)) {
         return false;  // a button's own press
     } else {

@@ -5,6 +5,7 @@
 #include <array>
 
 class CompanyPasswordEdit;
+class FocusFollower;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -44,10 +45,11 @@ private:
     QWidget* buildTaskFrame();
     void refresh();
     void place(QWidget* widget, int left, int top, int width, int height);
-    void followFocus(const QString& controlName);
+    void showColours();
     QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
 
     frmcname& m_model;
+    FocusFollower* m_focus = nullptr;
     bool m_refreshing = false;
     bool m_activated = false;
 
@@ -55,7 +57,8 @@ private:
     QComboBox* m_cmbcname = nullptr;
     QListWidget* m_lstfyear = nullptr;
     CompanyPasswordEdit* m_txtpassword = nullptr;
-    QLabel* m_lblSelCo = nullptr;
+    // 0 the chosen company, 1 "Select Company :", 2 "PassWord :", 3 "Financial Year ".
+    std::array<QLabel*, 4> m_lblSelCo{};
     QPushButton* m_cmdOkAcct = nullptr;
     QPushButton* m_cmdexitacct = nullptr;
     QWidget* m_frameButton = nullptr;
