@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,18 +89,21 @@ bool moveOver(const QString& from, const QString& to, QString& error)
     return true;
 }
 
+bool isBackupOf(const QString& fileName, const QString& database)
+{
+    const QRegularExpression form(QStringLiteral("^%1[_-]\\d{6}-\\d{6}(\\.bak)?\\.(bak|zip)$")
+                                      .arg(QRegularExpression::escape(database)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return !database.isEmpty() && form.match(fileName).hasMatch();
+}
+
 QStringList backupsOf(const QString& folder, const QString& database)
 {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
     QFileInfoList backups;
-    for (const QFileInfo& f : files) {
-        const QString name = f.fileName();
-        const QString ending = name.right(4).toLower();
-        if ((ending == u".bak" || ending == u".zip")
-            && (name.startsWith(database + u'_', Qt::CaseInsensitive)
-                || name.startsWith(database + u'-', Qt::CaseInsensitive)))
+    for (const QFileInfo& f : files)
+        if (isBackupOf(f.fileName(), database))
             backups << f;
-    }
     // The time stamp in the name breaks ties between files written in the same second.
     std::sort(backups.begin(), backups.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ta = a.lastModified();

@@ -4,28 +4,13 @@
 
 #include "core/App.h"
 #include "core/Connections.h"
+#include "database/BackupFile.h"
 #include "database/DatabaseRestore.h"
 #include "platform/DbTransaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
-namespace {
-
-// A backup of exactly this database, as the backup commands name them: the database name, "_"
-// or "-", the time it was taken, and .bak or .zip (a zip may keep the .bak inside its name).
-// ABC2_250401-100000.bak is no backup of ABC.
-bool isBackupOf(const QString& fileName, const QString& dbName)
-{
-    const QRegularExpression form(QStringLiteral("^%1[_-]\\d{6}-\\d{6}(\\.bak)?\\.(bak|zip)$")
-                                      .arg(QRegularExpression::escape(dbName)),
-                                  QRegularExpression::CaseInsensitiveOption);
-    return form.match(fileName).hasMatch();
-}
-
-} // namespace
 
 bool frmcname::restoreInto(const QString& dbName, const QString& backupPath)
 {
@@ -55,7 +40,7 @@ bool frmcname::AutoRestore()
     QFileInfo chosen;
     QDateTime newest = row.ResDate.isValid() ? row.ResDate : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
     for (const QFileInfo& f : folder.entryInfoList(QDir::Files, QDir::Name)) {
-        if (!isBackupOf(f.fileName(), row.DBName))
+        if (!BackupFile::isBackupOf(f.fileName(), row.DBName))
             continue;
         const QDateTime made = f.lastModified();
         if (made >= newest.addSecs(1)) {

@@ -303,7 +303,9 @@ void TestBackup::keepCountDeletesOnlyThisDatabasesOldest_data()
     QTest::addColumn<int>("keep");
     QTest::addColumn<QStringList>("remaining");
     // "{db}" stands for the company database's name, known only once the test runs.
-    const QStringList others = {"notes.txt", "{db}2_240101-000000.bak"};
+    // Beside them: no backup at all, and the backups of companies whose databases' names begin
+    // the same, the second company of a name and year being "<name>_2".
+    const QStringList others = {"notes.txt", "{db}2_240101-000000.bak", "{db}_2_240101-000000.bak"};
     QTest::newRow("0 keeps all") << 0 << QStringList{"a", "b", "c"} + others;
     QTest::newRow("2 keeps the new one and the newest old one") << 2 << QStringList{"c"} + others;
     QTest::newRow("1 keeps the new one") << 1 << others;
@@ -322,6 +324,7 @@ void TestBackup::keepCountDeletesOnlyThisDatabasesOldest()
     writeOldFile(QDir(into).filePath(old["c"]), 24);
     writeOldFile(QDir(into).filePath(QStringLiteral("notes.txt")), 100);
     writeOldFile(QDir(into).filePath(m_name + "2_240101-000000.bak"), 100);
+    writeOldFile(QDir(into).filePath(m_name + "_2_240101-000000.bak"), 100);
 
     const QString file = backup(into, keep);
     QVERIFY(!file.isEmpty());

@@ -459,10 +459,11 @@ void TestCompanyWindow::autoRestoreTakesOnlyThisCompanysBackups()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
-    // Newer files whose names only begin like this company's backups: another company's, and
-    // no backup at all. Neither may be taken.
+    // Newer files whose names only begin like this company's backups: other companies' (the
+    // second company of a name and year is "<name>_2"), and no backup at all. None may be taken.
     const QString other = QDir(restoreFolder).filePath(dbName + QStringLiteral("2_250401-100000.bak"));
     writeFile(other, "not a backup of this company");
+    writeFile(QDir(restoreFolder).filePath(dbName + QStringLiteral("_2_250401-100000.bak")), "nor this");
     writeFile(QDir(restoreFolder).filePath(dbName + QStringLiteral("_old.bak")), "nor this");
     d.session.ServerConnection.exec(QStringLiteral("UPDATE FinanceYear SET ResType = 1, ResPath = ? WHERE CName = ?"),
                                     {restoreFolder, kCompany});
