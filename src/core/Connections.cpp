@@ -191,6 +191,11 @@ DbConnectionParams JetConnStr(const QString& filePath)
 
 DbConnectionParams DatabaseParams(const DbConnectionParams& base, const QString& dbName)
 {
+    // The name comes from the catalogue, which every operator's server login can write; on
+    // the embedded engine it becomes a file name, and "../x" would be a file elsewhere.
+    if (!SqlDialect::isValidIdentifier(dbName))
+        throw DbError(QStringLiteral("-1"), QStringLiteral("\"%1\" is not a valid database name.").arg(dbName),
+                      DbError::Kind::BadIdentifier);
     DbConnectionParams params = base;
     if (params.kind == DbKind::SQLite)
         params.database = QFileInfo(base.database).dir().filePath(dbName + QStringLiteral(".db"));

@@ -53,7 +53,9 @@ bool ConnectServer(Session& session, Ui& ui, Db& connection, const QString& serv
 // no password: the embedded engine has none to give.
 DbConnectionParams JetConnStr(const QString& filePath);
 
-// The database named `dbName` on the server (or in the data folder) that `base` reaches.
+// The database named `dbName` on the server (or in the data folder) that `base` reaches. A
+// name that is not a plain identifier (letters, digits, "_") is refused with a DbError of
+// the kind BadIdentifier, so no stored name ever leads to a file outside the data folder.
 DbConnectionParams DatabaseParams(const DbConnectionParams& base, const QString& dbName);
 
 // The server part of a connection string: the value of its first "server", "data source",

@@ -208,10 +208,6 @@ void dropQuietly(const Db& server, const QString& name)
 bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& file, const QString& shownName,
                        Db& companyConnection, Ui& ui)
 {
-    if (!SqlDialect::isValidIdentifier(dbName)) {
-        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
-        return false;
-    }
     const QString name = dbName.toLower();
     DbConnectionParams admin = connection.params();
     admin.database = QStringLiteral("postgres");
@@ -291,6 +287,11 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
 bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Db& companyConnection,
                      Ui& ui)
 {
+    // The name is a database's or a file's; one that is no plain name could lead elsewhere.
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
+        return false;
+    }
     if (!QFileInfo(backupPath).isFile()) {
         ui.Message(QStringLiteral("The backup %1 doesn't exist.").arg(native(backupPath)));
         return false;

@@ -15,11 +15,17 @@
 bool frmcname::restoreInto(const QString& dbName, const QString& backupPath)
 {
     Session& s = m_app.session;
-    // On a server the restore works from the server's maintenance database; on the embedded
-    // engine the database's own file is the one replaced.
-    Db connection = s.CompanyConnStr.kind == DbKind::SQLite
-        ? Db::open(Modulemetro::DatabaseParams(s.CompanyConnStr, dbName))
-        : Db::open(s.CompanyConnStr);
+    Db connection;
+    try {
+        // On a server the restore works from the server's maintenance database; on the
+        // embedded engine the database's own file is the one replaced.
+        connection = s.CompanyConnStr.kind == DbKind::SQLite
+            ? Db::open(Modulemetro::DatabaseParams(s.CompanyConnStr, dbName))
+            : Db::open(s.CompanyConnStr);
+    } catch (const DbError& e) {
+        m_app.ui.Message(e.kind() == DbError::Kind::BadIdentifier ? e.text() : e.message());
+        return false;
+    }
     return Modulemetro::RestoreDatabase(connection, dbName, backupPath, s.CompanyConnection, m_app.ui);
 }
 

@@ -65,6 +65,7 @@ private slots:
     void autoRestoreTakesOnlyThisCompanysBackups();
     void autoRestoreNeedsThePasswordAndTheGroup_data();
     void autoRestoreNeedsThePasswordAndTheGroup();
+    void manualRestoreKeepsToTheDataFolder();
     void scratchFilesOfSeveralSessions();
     void workingDates_data();
     void workingDates();
@@ -518,6 +519,29 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
     d.open(kCompany, typed);
     QVERIFY(d.ui.allAnswersUsed());
     QCOMPARE(d.ui.questions().size(), asked ? 1 : 0);
+}
+
+void TestCompanyWindow::manualRestoreKeepsToTheDataFolder()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    const QString dbName = d.dbNameOf(kCompany);
+    const QString backup = Modulemetro::BackupDatabase(d.companyDb(kCompany), dbName, d.root.path(), 0, true,
+                                                       Modulemetro::SessionBackupSettings(d.session), d.ui);
+    QVERIFY2(!backup.isEmpty(), qPrintable(d.ui.messages().join(u'|')));
+    // Whoever can write the catalogue points the company at a file outside the data folder.
+    const QString hostile = QStringLiteral("../../escape");
+    d.session.ServerConnection.exec(QStringLiteral("UPDATE FinanceYear SET DBName = ?"), {hostile});
+    d.session.ServerConnection.exec(QStringLiteral("UPDATE QelUsers SET UserGrp = '16'"));
+    d.choose(kCompany);
+    d.ui.clear();
+    d.ui.answer(Ui::Answer::Yes).answerPath(backup);
+    d.window->ManualRestore();
+    QVERIFY(d.ui.allAnswersUsed());
+    QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("\"../../escape\" is not a valid database name.")});
+    const QString outside = QDir(QDir(d.data).filePath(QStringLiteral("Data"))).filePath(hostile);
+    QVERIFY(!QFileInfo::exists(outside + QStringLiteral(".db")));
+    QVERIFY(!QFileInfo::exists(d.root.filePath(QStringLiteral("escape.db"))));
 }
 
 void TestCompanyWindow::scratchFilesOfSeveralSessions()
