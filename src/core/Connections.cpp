@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/FolderFile.h"
 #include "platform/HttpClient.h"
+#include "platform/PrivateFile.h"
 #include "platform/SecretBox.h"
 #include "platform/Ui.h"
 
@@ -174,8 +175,8 @@ bool ConnectServer(Session& session, Ui& ui, Db& connection, const QString& serv
         *built = *params;
     connection.close();
     if (params->kind == DbKind::SQLite) {
-        // The files need no network, only their folder.
-        QDir().mkpath(QFileInfo(params->database).absolutePath());
+        // The files need no network, only their folder, which is the operator's alone.
+        PrivateFile::makeFolder(QFileInfo(params->database).absolutePath());
     } else if (serverName != session.ServerName && !IsInternetOn()) {
         ui.Message(QStringLiteral("No Internet connection!"), Ui::Icon::Information);
         return false;

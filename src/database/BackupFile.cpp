@@ -1,6 +1,7 @@
 #include "database/BackupFile.h"
 
 #include "database/PgClientTools.h"
+#include "platform/PrivateFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -68,6 +69,11 @@ bool write(const Db& connection, const QString& database, const QString& path, Q
 {
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
+    // Made private before the first byte goes in; the engines write into it as it is.
+    if (!PrivateFile::create(partial)) {
+        error = QStringLiteral("The file %1 cannot be made.").arg(QDir::toNativeSeparators(partial));
+        return false;
+    }
     const bool written = connection.kind() == DbKind::SQLite ? writeSQLite(connection, partial, error)
                                                              : writePostgreSQL(connection, database, partial, error);
     if (!written || !moveOver(partial, path, error)) {

@@ -7,6 +7,7 @@
 #include "database/BackupFile.h"
 #include "database/DatabaseRestore.h"
 #include "platform/DbTransaction.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,7 @@ bool frmcname::AutoRestore()
                    Ui::Icon::Critical);
         return false;
     }
+    PrivateFile::restrict(staged);
     try {
         if (!restoreInto(row.DBName, staged))
             return false;

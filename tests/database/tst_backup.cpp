@@ -5,6 +5,7 @@
 #include "database/PgClientTools.h"
 #include "platform/DbTransaction.h"
 #include "platform/ZipArchive.h"
+#include "support/OwnerOnly.h"
 #include "support/TestMain.h"
 #include "support/TestZip.h"
 
@@ -155,6 +156,8 @@ void TestBackup::restoreBringsBackTheBackedUpData()
 
     const Db restored = m_test->openAnother();
     QCOMPARE(items(restored), (QStringList{"Tea", "Salt"}));
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QVERIFY(ownerOnly(m_test->params().database));
     QVERIFY(!restored.tableExists(QStringLiteral("Extra")));
     QVERIFY(leftovers().isEmpty());
 }
@@ -293,6 +296,7 @@ void TestBackup::backupNameStatusAndFailures()
         QCOMPARE(matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_\\d{6}-\\d{6}\\.bak")),
                  QStringList{QFileInfo(file).fileName()});
         QCOMPARE(filesIn(into).size(), 1);  // no partial file stays behind
+        QVERIFY(ownerOnly(file));
     } else {
         QVERIFY(filesIn(into).isEmpty());
     }
@@ -385,6 +389,7 @@ void TestBackup::secondFolderGetsACopy()
     } else {
         QCOMPARE(readFile(copied), readFile(file));
     }
+    QVERIFY(ownerOnly(copied));
 }
 
 void TestBackup::autoBackupIsDueByItsPeriod_data()
@@ -454,7 +459,14 @@ void TestBackup::autoBackupFolder()
     }
     QVERIFY2(m_ui.messages().isEmpty(), qPrintable(m_ui.lastMessage()));
     const QString into = QDir(m_dir->filePath(expected)).filePath(m_name);
-    QCOMPARE(matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_.*\\.bak")).size(), 1);
+    const QStringList written = matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_.*\\.bak"));
+    QCOMPARE(written.size(), 1);
+    // The folders the backup made, and the backup, are the operator's alone; a folder he
+    // chose keeps its own permissions.
+    QVERIFY(ownerOnly(QDir(into).filePath(written.first())));
+    QVERIFY(ownerOnly(into));
+    if (path != u"own")
+        QVERIFY(ownerOnly(m_dir->filePath(expected)));
 }
 
 void TestBackup::backupOnServer()

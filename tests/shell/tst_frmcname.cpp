@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "shell/CompanyCreation.h"
 #include "shell/CompanyDesk.h"
+#include "support/OwnerOnly.h"
 #include "support/TestMain.h"
 
 #include <QCryptographicHash>
@@ -100,6 +101,12 @@ void TestCompanyWindow::createListOpenLeave()
     // The catalogue knows the company and its first year.
     const QString dbName = d.dbNameOf(kCompany);
     QCOMPARE(dbName, QStringLiteral("AcmeTraders_2025"));
+    if (!CompanyDesk::onServer()) {
+        // The books are the operator's alone: no other user of the computer reads them.
+        const QString file = Modulemetro::DatabaseParams(d.session.ServerConnection.params(), dbName).database;
+        QVERIFY(ownerOnly(file));
+        QVERIFY(ownerOnly(QFileInfo(file).absolutePath()));
+    }
     const Db& catalogue = d.session.ServerConnection;
     const qint32 code = catalogue.scalar(QStringLiteral("SELECT CCode FROM FinanceYear WHERE CName = ?"), {kCompany}).toInt();
     QCOMPARE(catalogue.scalar(QStringLiteral("SELECT UniFld FROM FYear WHERE CCode = ?"), {code}).toString(),
