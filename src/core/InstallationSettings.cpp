@@ -49,4 +49,7 @@ void setProductWebSite(const QString& address) { setPlain(QStringLiteral("Produc
 QString DownloadAddress() { return plain(QStringLiteral("DownloadAddress")); }
 void setDownloadAddress(const QString& address) { setPlain(QStringLiteral("DownloadAddress"), address); }
 
+QString InstallationKeyFile() { return plain(QStringLiteral("InstallationKeyFile")).trimmed(); }
+void setInstallationKeyFile(const QString& path) { setPlain(QStringLiteral("InstallationKeyFile"), path); }
+
 } // namespace InstallationSettings

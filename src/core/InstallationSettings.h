@@ -33,4 +33,12 @@ void setProductWebSite(const QString& address);
 QString DownloadAddress();
 void setDownloadAddress(const QString& address);
 
+// The file of the installation's key, which seals the secrets every operator must read
+// (SecretBox::Key::Installation); empty: the default place beside the operator's own key,
+// which serves an installation of one operator. Where several operators share the
+// databases, every one of them names the same key file, readable by their group; set in the
+// system-wide settings file, it serves every user of the computer.
+QString InstallationKeyFile();
+void setInstallationKeyFile(const QString& path);
+
 } // namespace InstallationSettings

@@ -75,6 +75,7 @@ private slots:
     void freezeDate_data();
     void freezeDate();
     void keysOnTheCompanySelection();
+    void theSmsKeyOpensForEveryOperator();
     void leavingWithoutABackupPeriod_data();
     void leavingWithoutABackupPeriod();
     void hcCompanyLeavesTheCatalogueAtTheEnd_data();
@@ -798,6 +799,32 @@ void TestCompanyWindow::keysOnTheCompanySelection()
     QCOMPARE(d.ui.questions(),
              QStringList{QStringLiteral("Are you sure to RESTORE database: ") + d.dbNameOf(kCompany)});
     QCOMPARE(d.ui.shown().last().title, kCompany + QStringLiteral(" 01/04/25-31/03/26"));
+}
+
+void TestCompanyWindow::theSmsKeyOpensForEveryOperator()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    InstallationSettings::setDefaultServerPassword(QStringLiteral("Adm!n"));
+    d.session.CurrentUserName = QStringLiteral("SA");
+    d.session.ServerPwd = SecretBox::seal(QStringLiteral("Adm!n"));
+    d.choose(kCompany);
+    frmcname& w = *d.window;
+    w.cmdAdd_Click();
+    d.ui.clear();
+    d.ui.answerText(QStringLiteral("gw-key-123"));
+    w.PressKey(KeyCodes::vbKeyF(2), KeyCodes::vbShiftMask);
+    QVERIFY(d.ui.allAnswersUsed());
+    const QString stored = d.companyDb(kCompany).scalar(QStringLiteral("SELECT KName FROM CInfo")).toString();
+    QVERIFY(SecretBox::isSealed(stored));
+    QVERIFY(!stored.contains(QStringLiteral("gw-key")));
+    // Every operator sends the company's messages: another one, whose own key is not this
+    // one's, opens the gateway key all the same.
+    const QString ownKey = SecretBox::keyFile();
+    SecretBox::setKeyFile(d.root.filePath(QStringLiteral("another-operator.key")));
+    const std::optional<QString> opened = SecretBox::open(stored);
+    SecretBox::setKeyFile(ownKey);
+    QCOMPARE(opened, std::optional<QString>(QStringLiteral("gw-key-123")));
 }
 
 void TestCompanyWindow::leavingWithoutABackupPeriod_data()
