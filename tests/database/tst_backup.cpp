@@ -3,6 +3,7 @@
 #include "database/DatabaseBackup.h"
 #include "database/DatabaseRestore.h"
 #include "database/PgClientTools.h"
+#include "database/RestoreCopies.h"
 #include "platform/DbTransaction.h"
 #include "platform/ZipArchive.h"
 #include "support/OwnerOnly.h"
@@ -26,6 +27,9 @@ private slots:
     void restoreRefusesWhatIsNoGoodBackup_data();
     void restoreRefusesWhatIsNoGoodBackup();
     void otherSessionsOfTheDatabase();
+    void aRestoreCutShortLeavesTheDatabaseUnderItsName();
+    void whatAnInterruptedRestoreLeftIsPutRight_data();
+    void whatAnInterruptedRestoreLeftIsPutRight();
     void backupHoldsCommittedWorkOnly();
     void backupNameStatusAndFailures_data();
     void backupNameStatusAndFailures();
@@ -46,6 +50,8 @@ private:
     void changeData() const;
     QStringList leftovers() const;
     QString folder(const QString& name) const;
+    Db maintenance() const;
+    QStringList databasesLike(const QString& prefix) const;
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -243,6 +249,102 @@ void TestBackup::otherSessionsOfTheDatabase()
         QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
     }
     QVERIFY(leftovers().isEmpty());
+}
+
+Db TestBackup::maintenance() const
+{
+    DbConnectionParams params = m_test->params();
+    params.database = QStringLiteral("postgres");
+    return Db::open(params);
+}
+
+QStringList TestBackup::databasesLike(const QString& prefix) const
+{
+    QStringList names;
+    const Db server = maintenance();
+    DbQuery q = server.query(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?) ORDER BY datname"),
+                             {prefix});
+    while (q.next())
+        names << q.text(0);
+    return names;
+}
+
+void TestBackup::aRestoreCutShortLeavesTheDatabaseUnderItsName()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine replaces the database's file in one step");
+    const QString file = backup(folder(QStringLiteral("bak")));
+    changeData();
+    m_test->closeConnection();
+    Db connection = m_test->openAnother();
+    // The restored copy has taken the database's name when the program dies, its connection
+    // with it: nothing of the renames was committed.
+    Modulemetro::SetBeforeRestoreCommit([&connection, this] {
+        const int pid = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        maintenance().exec(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
+    });
+    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui);
+    Modulemetro::SetBeforeRestoreCommit({});
+    QVERIFY(!restored);
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Salt", "Oil"}));
+    QCOMPARE(leftovers().size(), 1);
+    // The next opening of the company drops the copy the restore had made.
+    RestoreCopies::recover(m_test->params(), m_name);
+    QVERIFY(leftovers().isEmpty());
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Salt", "Oil"}));
+}
+
+void TestBackup::whatAnInterruptedRestoreLeftIsPutRight_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("kept");  // "{db}" stands for the database's name
+    QTest::newRow("database put aside, restored copy beside it") << "aside" << QStringList{"{db}"};
+    QTest::newRow("copies beside the database") << "copies" << QStringList{"{db}"};
+    QTest::newRow("database refusing connections") << "closed" << QStringList{"{db}"};
+    QTest::newRow("a restore of it running") << "running" << QStringList{"{db}", "{db}_restore_222222"};
+    QTest::newRow("another company's copies") << "other" << QStringList{"{db}", "{db}_2_replaced_333333"};
+}
+
+void TestBackup::whatAnInterruptedRestoreLeftIsPutRight()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine replaces the database's file in one step");
+    QFETCH(QString, state);
+    QFETCH(QStringList, kept);
+    m_test->closeConnection();
+    const Db server = maintenance();
+    const SqlDialect& sql = server.dialect();
+    auto create = [&](const QString& name) { server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(name)); };
+    if (state == u"aside") {
+        // As an earlier version left a restore killed between its two renames.
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(m_name) + QStringLiteral(" RENAME TO ")
+                    + sql.quoteIdentifier(m_name + QStringLiteral("_replaced_111111")));
+        create(m_name + QStringLiteral("_restore_222222"));
+    } else if (state == u"copies" || state == u"running") {
+        create(m_name + QStringLiteral("_replaced_111111"));
+        create(m_name + QStringLiteral("_restore_222222"));
+    } else if (state == u"closed") {
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(m_name) + QStringLiteral(" ALLOW_CONNECTIONS false"));
+    } else if (state == u"other") {
+        create(m_name + QStringLiteral("_2_replaced_333333"));
+    }
+    const Db restoring = maintenance();
+    if (state == u"running")
+        QVERIFY(RestoreCopies::lock(restoring, m_name));
+
+    RestoreCopies::recover(m_test->params(), m_name);
+    QStringList expected;
+    for (const QString& k : std::as_const(kept))
+        expected << QString(k).replace(QStringLiteral("{db}"), m_name);
+    if (state == u"running")
+        expected << m_name + QStringLiteral("_replaced_111111");
+    expected.sort();
+    const QStringList found = databasesLike(m_name);
+    for (const QString& name : found)
+        if (name != m_name)
+            server.exec(QStringLiteral("DROP DATABASE ") + sql.quoteIdentifier(name));
+    QCOMPARE(found, expected);
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
 }
 
 void TestBackup::backupHoldsCommittedWorkOnly()

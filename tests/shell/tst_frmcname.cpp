@@ -67,6 +67,7 @@ private slots:
     void autoRestoreNeedsThePasswordAndTheGroup_data();
     void autoRestoreNeedsThePasswordAndTheGroup();
     void manualRestoreKeepsToTheDataFolder();
+    void aRestoreCutShortIsPutRightAtTheOpening();
     void scratchFilesOfSeveralSessions();
     void workingDates_data();
     void workingDates();
@@ -550,6 +551,35 @@ void TestCompanyWindow::manualRestoreKeepsToTheDataFolder()
     const QString outside = QDir(QDir(d.data).filePath(QStringLiteral("Data"))).filePath(hostile);
     QVERIFY(!QFileInfo::exists(outside + QStringLiteral(".db")));
     QVERIFY(!QFileInfo::exists(d.root.filePath(QStringLiteral("escape.db"))));
+}
+
+void TestCompanyWindow::aRestoreCutShortIsPutRightAtTheOpening()
+{
+    if (!CompanyDesk::onServer())
+        QSKIP("the embedded engine replaces the database's file in one step");
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    const QString dbName = d.dbNameOf(kCompany).toLower();
+    d.companyDb(kCompany).exec(QStringLiteral("UPDATE CInfo SET CF3 = 'the books'"));
+    // A restore killed between putting the database aside and giving the restored copy its
+    // name left the company without a database under its name.
+    d.session.CompanyConnection.close();
+    {
+        const Db server = Db::open(CompanyDesk::testServer());
+        const SqlDialect& sql = server.dialect();
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(dbName) + QStringLiteral(" RENAME TO ")
+                    + sql.quoteIdentifier(dbName + QStringLiteral("_replaced_123456")));
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(dbName + QStringLiteral("_replaced_123456"))
+                    + QStringLiteral(" ALLOW_CONNECTIONS false"));
+        server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(dbName + QStringLiteral("_restore_654321")));
+    }
+    d.madeDatabases << dbName + QStringLiteral("_replaced_123456") << dbName + QStringLiteral("_restore_654321");
+    d.ui.clear();
+    QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(d.session.CompanyConnection.scalar(QStringLiteral("SELECT CF3 FROM CInfo")).toString(),
+             QStringLiteral("the books"));
+    QVERIFY(!d.databaseExists(dbName + QStringLiteral("_replaced_123456")));
+    QVERIFY(!d.databaseExists(dbName + QStringLiteral("_restore_654321")));
 }
 
 void TestCompanyWindow::scratchFilesOfSeveralSessions()
