@@ -143,13 +143,22 @@ std::optional<DbConnectionParams> ServerParams(const Session& session, const QSt
     DbConnectionParams params;
     params.kind = DbKind::PostgreSQL;
     params.database = kMaintenanceDatabase;
-    if (!parseServer(serverName, params.host, params.port)) {
+    // "role@server" names the server's role to log in as, in place of the server list's.
+    QString server = serverName.trimmed();
+    QString role;
+    if (const qsizetype at = server.indexOf(u'@'); at >= 0) {
+        role = server.left(at).trimmed();
+        server = server.mid(at + 1);
+    }
+    if (!parseServer(server, params.host, params.port) || (serverName.contains(u'@') && role.isEmpty())) {
         refusal = QStringLiteral("\"%1\" is not a server name this program can reach.").arg(serverName);
         return std::nullopt;
     }
     if (!windowsAuth) {
-        params.user = user;
+        params.user = role.isEmpty() ? user : role;
         params.password = password;
+    } else {
+        params.user = role;
     }
     params.connectTimeoutSeconds = 15;
     return params;

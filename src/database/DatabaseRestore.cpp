@@ -240,6 +240,17 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
 
     try {
         connection = Db::open(admin);
+        // A backup is SQL, and it runs with the rights of the role that restores it: as a
+        // superuser, a crafted one could run programs on the server (COPY ... TO PROGRAM in
+        // a function its tables call). Only a role without those rights restores.
+        DbQuery role = connection.query(QStringLiteral("SELECT current_user, rolsuper FROM pg_roles WHERE rolname = current_user"));
+        if (role.next() && role.value(1).toBool()) {
+            ui.Message(QStringLiteral("The program reaches the server as %1, a superuser. A backup is restored only by a "
+                                      "role that owns the company databases but is no superuser. The database was not "
+                                      "restored.")
+                           .arg(role.text(0)));
+            return false;
+        }
         // One restore of a database at a time; the lock also keeps the opening of the
         // company from taking this restore's copies for leftovers.
         if (!RestoreCopies::lock(connection, name)) {

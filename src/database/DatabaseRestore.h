@@ -18,7 +18,8 @@ namespace Modulemetro {
 // PostgreSQL: `connection` reaches the server; it is moved to the maintenance database. The
 // backup goes into a new database first; only when that worked are the other sessions of
 // the old one ended and the new one takes its name, in one transaction with the old one's
-// going aside (RestoreCopies), so the company never lacks its database.
+// going aside (RestoreCopies), so the company never lacks its database. The backup's SQL runs
+// as the role of `connection`, so a superuser restores nothing.
 // SQLite: there is no server, so `connection` is the database's own and its file is the one
 // replaced: the backup is copied next to it, checked, and renamed over it. A database that
 // another window or operator still has open is not replaced. `connection` is opened again

@@ -10,6 +10,7 @@
 #include "support/TestMain.h"
 #include "support/TestZip.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 using namespace BackupFixture;
@@ -27,6 +28,7 @@ private slots:
     void restoreRefusesWhatIsNoGoodBackup_data();
     void restoreRefusesWhatIsNoGoodBackup();
     void otherSessionsOfTheDatabase();
+    void aCraftedBackupRunsNothingOnTheServer();
     void aRestoreCutShortLeavesTheDatabaseUnderItsName();
     void whatAnInterruptedRestoreLeftIsPutRight_data();
     void whatAnInterruptedRestoreLeftIsPutRight();
@@ -249,6 +251,45 @@ void TestBackup::otherSessionsOfTheDatabase()
         QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
     }
     QVERIFY(leftovers().isEmpty());
+}
+
+void TestBackup::aCraftedBackupRunsNothingOnTheServer()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine runs no SQL of a backup");
+    // Whoever can write a company database makes a backup of it whose table checks its
+    // rows with a function that runs a program on the server, once it is being restored.
+    const QString marker = QDir::temp().filePath(
+        QStringLiteral("velto-restore-probe-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_name));
+    QFile::remove(marker);
+    const Db& db = m_test->db();
+    db.exec(QStringLiteral("CREATE FUNCTION probe(v integer) RETURNS boolean LANGUAGE plpgsql AS $f$ BEGIN "
+                           "IF current_database() LIKE '%_restore_%' THEN BEGIN "
+                           "EXECUTE format('COPY (SELECT 1) TO PROGRAM %L', 'touch %1'); "
+                           "EXCEPTION WHEN insufficient_privilege THEN NULL; END; END IF; "
+                           "RETURN true; END $f$")
+                .arg(marker));
+    db.exec(QStringLiteral("CREATE TABLE Crafted (V INTEGER CHECK (probe(V)))"));
+    db.exec(QStringLiteral("INSERT INTO Crafted (V) VALUES (1)"));
+    const bool superuser =
+        db.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
+    const QString file = backup(folder(QStringLiteral("bak")));
+    QVERIFY(!file.isEmpty());
+    changeData();
+
+    m_test->closeConnection();
+    Db connection = m_test->openAnother();
+    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui);
+    const bool ran = QFileInfo::exists(marker);
+    QFile::remove(marker);
+    QVERIFY2(!ran, "the backup ran a program on the server");
+    // The program's role, no superuser, restores it, the function's try refused; a superuser
+    // restores nothing.
+    QCOMPARE(restored, !superuser);
+    if (superuser)
+        QVERIFY2(m_ui.lastMessage().contains(QStringLiteral("a superuser")), qPrintable(m_ui.lastMessage()));
+    else
+        QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
 }
 
 Db TestBackup::maintenance() const
