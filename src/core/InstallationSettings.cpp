@@ -49,6 +49,9 @@ void setProductWebSite(const QString& address) { setPlain(QStringLiteral("Produc
 QString DownloadAddress() { return plain(QStringLiteral("DownloadAddress")); }
 void setDownloadAddress(const QString& address) { setPlain(QStringLiteral("DownloadAddress"), address); }
 
+QString UpdatePublicKey() { return plain(QStringLiteral("UpdatePublicKey")).trimmed(); }
+void setUpdatePublicKey(const QString& key) { setPlain(QStringLiteral("UpdatePublicKey"), key); }
+
 QString InstallationKeyFile() { return plain(QStringLiteral("InstallationKeyFile")).trimmed(); }
 void setInstallationKeyFile(const QString& path) { setPlain(QStringLiteral("InstallationKeyFile"), path); }
 

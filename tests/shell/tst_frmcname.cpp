@@ -11,6 +11,7 @@
 #include "shell/CompanyDesk.h"
 #include "support/OwnerOnly.h"
 #include "support/TestMain.h"
+#include "support/TestSigner.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -946,23 +947,33 @@ void TestCompanyWindow::ownServerThatCannotBeReachedIsReported()
 
 void TestCompanyWindow::programUpdateFromTheShare_data()
 {
-    QTest::addColumn<QString>("checksum");  // "right", "wrong" or empty
+    QTest::addColumn<QString>("signature");  // "publisher", "other key" or "none"
+    QTest::addColumn<bool>("keySet");        // the installation's settings hold the publisher's key
+    QTest::addColumn<bool>("checksumInCompany");
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("message");
-    QTest::newRow("checked file") << "right" << true << "";
-    QTest::newRow("no checksum set") << "" << false
-                                     << "The updated program was not installed: no checksum of it is set for this company. "
-                                        "The program in use has not been changed.";
-    QTest::newRow("another file") << "wrong" << false
-                                  << "The updated program does not match the checksum set for this company and was not "
-                                     "installed. The program in use has not been changed.";
+    const QString noKey = QStringLiteral("The updated program was not installed: no key to check its signature is set for "
+                                         "this installation. The program in use has not been changed.");
+    const QString notSigned = QStringLiteral("The updated program does not carry the signature of the publisher this "
+                                             "installation trusts and was not installed. The program in use has not been "
+                                             "changed.");
+    QTest::newRow("signed by the publisher") << "publisher" << true << false << true << "";
+    QTest::newRow("no key in the installation's settings") << "publisher" << false << false << false << noKey;
+    QTest::newRow("signed with another key") << "other key" << true << false << false << notSigned;
+    // Whoever writes the company database names the share, the trigger and a checksum of
+    // his own file: none of it makes the file trusted.
+    QTest::newRow("unsigned, its checksum in the company database") << "none" << true << true << false << notSigned;
 }
 
 void TestCompanyWindow::programUpdateFromTheShare()
 {
-    QFETCH(QString, checksum);
+    QFETCH(QString, signature);
+    QFETCH(bool, keySet);
+    QFETCH(bool, checksumInCompany);
     QFETCH(bool, replaced);
     QFETCH(QString, message);
+    const TestSigner publisher;
+    InstallationSettings::setUpdatePublicKey(keySet ? publisher.publicKey() : QString());
     CompanyDesk d;
     QVERIFY(d.createCompany(kCompany));
     const QString programFile = QDir(d.program).filePath(QStringLiteral("VeltoERP"));
@@ -970,18 +981,20 @@ void TestCompanyWindow::programUpdateFromTheShare()
     const QString share = d.root.filePath(QStringLiteral("share"));
     const QByteArray newProgram("new program");
     writeFile(QDir(share).filePath(QStringLiteral("veltoerp")), newProgram);
+    if (signature != u"none")
+        writeFile(QDir(share).filePath(QStringLiteral("veltoerp.sig")),
+                  signature == u"publisher" ? publisher.sign(newProgram) : TestSigner().sign(newProgram));
     d.window->ProgramFile = programFile;
     const Db company = d.companyDb(kCompany);
     company.exec(QStringLiteral("UPDATE CInfo SET lSwVer = ?, PhLocation = ?"),
                  {SchemaModel::kCurrentVersion + 1, QStringLiteral("/") + share});
-    if (!checksum.isEmpty()) {
-        const QByteArray hashed = checksum == u"right" ? newProgram : QByteArray("tampered");
+    if (checksumInCompany)
         company.exec(QStringLiteral("INSERT INTO Reference (Ref, Particular, UniField, SzRange) VALUES ('SERVER', ?, ?, ?)"),
-                     {QString::fromLatin1(frmcname::kProgramChecksumEntry), QStringLiteral("SERVERPROGRAMSHA256"),
-                      QString::fromLatin1(QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex())});
-    }
+                     {QStringLiteral("PROGRAMSHA256"), QStringLiteral("SERVERPROGRAMSHA256"),
+                      QString::fromLatin1(QCryptographicHash::hash(newProgram, QCryptographicHash::Sha256).toHex())});
     d.ui.clear();
     QVERIFY(!d.open(kCompany, QStringLiteral("pw1")));
+    InstallationSettings::setUpdatePublicKey(QString());
     QCOMPARE(d.programEnds, 1);
     const QStringList shown = d.ui.messages();
     QCOMPARE(shown.first(),
