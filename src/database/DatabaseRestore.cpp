@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -263,8 +264,9 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
         ui.Message(e.message());
         return false;
     }
-    companyConnection.close();
     const Db& server = connection;
+    const auto unlock = qScopeGuard([&server, &name] { RestoreCopies::unlock(server, name); });
+    companyConnection.close();
     const QString fresh = RestoreCopies::copyName(name, QStringLiteral("_restore_"));
     try {
         server.exec(QStringLiteral("CREATE DATABASE ") + server.dialect().quoteIdentifier(fresh)

@@ -40,6 +40,14 @@ bool lock(const Db& maintenance, const QString& name)
         .toBool();
 }
 
+void unlock(const Db& maintenance, const QString& name) noexcept
+{
+    try {
+        maintenance.exec(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {QStringLiteral("restore ") + name.toLower()});
+    } catch (const DbError&) {
+    }
+}
+
 void recover(const DbConnectionParams& server, const QString& dbName)
 {
     if (server.kind != DbKind::PostgreSQL || !SqlDialect::isValidIdentifier(dbName))

@@ -21,6 +21,8 @@ QString copyName(const QString& name, const QString& purpose);
 // Takes the lock a restore of `name` holds for as long as `maintenance` (a connection to the
 // server's maintenance database) stays open; false when another session holds it.
 bool lock(const Db& maintenance, const QString& name);
+// Gives the lock up before the connection closes; a connection that is gone has given it up.
+void unlock(const Db& maintenance, const QString& name) noexcept;
 
 // Puts right what an interrupted restore of `dbName` left on the server `server` reaches,
 // unless a restore of it is running: when the company's database is missing, the copy it

@@ -166,6 +166,8 @@ void TestBackup::restoreBringsBackTheBackedUpData()
     QCOMPARE(items(restored), (QStringList{"Tea", "Salt"}));
     if (TestDatabase::backend() == DbKind::SQLite)
         QVERIFY(ownerOnly(m_test->params().database));
+    else  // the restore has given up its lock, though its connection stays open
+        QVERIFY(RestoreCopies::lock(maintenance(), m_name));
     QVERIFY(!restored.tableExists(QStringLiteral("Extra")));
     QVERIFY(leftovers().isEmpty());
 }
