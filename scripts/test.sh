@@ -29,7 +29,11 @@ trap stop_cluster EXIT INT TERM
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
   -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200 -c timezone=UTC" start >/dev/null
 
-export VELTO_TEST_PG="host=$pgdir port=$port user=postgres dbname=postgres"
+# The tests reach the cluster as the program does: a role that owns the databases it makes
+# but is no superuser, so nothing they restore runs with the server's own rights.
+"${as_pg[@]}" "$pgbin/psql" -h "$pgdir" -p "$port" -U postgres -d postgres -qX \
+  -c "CREATE ROLE veltoerp LOGIN CREATEDB NOSUPERUSER" >/dev/null
+export VELTO_TEST_PG="host=$pgdir port=$port user=veltoerp dbname=postgres"
 # The tests run in India while the server keeps UTC, so a value that picks up a zone on its way
 # to or from the server shows, whatever zone this machine is in.
 cd build

@@ -1,4 +1,6 @@
 #include "core/App.h"
+#include "core/InstallationSettings.h"
+#include "platform/SecretBox.h"
 #include "shell/CompanyMaster.h"
 #include "shell/frmcname.h"
 #include "shell/frmLogin.h"
@@ -21,6 +23,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("VeltoERP"));
     QApplication::setApplicationDisplayName(QStringLiteral("VeltoERP"));
     QApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
+
+    // The installation's key, for the secrets every operator reads, is where its settings
+    // say; the operator's own key needs no setting.
+    if (const QString keyFile = InstallationSettings::InstallationKeyFile(); !keyFile.isEmpty())
+        SecretBox::setInstallationKeyFile(keyFile);
 
     QtUi ui;
     Session session;

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/FolderFile.h"
 #include "platform/HttpClient.h"
+#include "platform/PrivateFile.h"
 #include "platform/SecretBox.h"
 #include "platform/Ui.h"
 
@@ -142,13 +143,22 @@ std::optional<DbConnectionParams> ServerParams(const Session& session, const QSt
     DbConnectionParams params;
     params.kind = DbKind::PostgreSQL;
     params.database = kMaintenanceDatabase;
-    if (!parseServer(serverName, params.host, params.port)) {
+    // "role@server" names the server's role to log in as, in place of the server list's.
+    QString server = serverName.trimmed();
+    QString role;
+    if (const qsizetype at = server.indexOf(u'@'); at >= 0) {
+        role = server.left(at).trimmed();
+        server = server.mid(at + 1);
+    }
+    if (!parseServer(server, params.host, params.port) || (serverName.contains(u'@') && role.isEmpty())) {
         refusal = QStringLiteral("\"%1\" is not a server name this program can reach.").arg(serverName);
         return std::nullopt;
     }
     if (!windowsAuth) {
-        params.user = user;
+        params.user = role.isEmpty() ? user : role;
         params.password = password;
+    } else {
+        params.user = role;
     }
     params.connectTimeoutSeconds = 15;
     return params;
@@ -174,8 +184,8 @@ bool ConnectServer(Session& session, Ui& ui, Db& connection, const QString& serv
         *built = *params;
     connection.close();
     if (params->kind == DbKind::SQLite) {
-        // The files need no network, only their folder.
-        QDir().mkpath(QFileInfo(params->database).absolutePath());
+        // The files need no network, only their folder, which is the operator's alone.
+        PrivateFile::makeFolder(QFileInfo(params->database).absolutePath());
     } else if (serverName != session.ServerName && !IsInternetOn()) {
         ui.Message(QStringLiteral("No Internet connection!"), Ui::Icon::Information);
         return false;
@@ -191,6 +201,11 @@ DbConnectionParams JetConnStr(const QString& filePath)
 
 DbConnectionParams DatabaseParams(const DbConnectionParams& base, const QString& dbName)
 {
+    // The name comes from the catalogue, which every operator's server login can write; on
+    // the embedded engine it becomes a file name, and "../x" would be a file elsewhere.
+    if (!SqlDialect::isValidIdentifier(dbName))
+        throw DbError(QStringLiteral("-1"), QStringLiteral("\"%1\" is not a valid database name.").arg(dbName),
+                      DbError::Kind::BadIdentifier);
     DbConnectionParams params = base;
     if (params.kind == DbKind::SQLite)
         params.database = QFileInfo(base.database).dir().filePath(dbName + QStringLiteral(".db"));

@@ -13,7 +13,8 @@ struct Session;
 // engines by its kind: the embedded engine (files under the data folder) for "LOCALDB", a
 // name beginning with "(LocalDB)" and the local-file kind "ACCESS2K"; a PostgreSQL server
 // for "SQL2019", "SQL2K8" and "SQL2K", the name being a host, host:port or the folder of the
-// server's unix socket. Credentials go to the driver through its setters.
+// server's unix socket (folder:port for a port of its own), optionally preceded by the role
+// to log in as: role@host:port. Credentials go to the driver through its setters.
 namespace Modulemetro {
 
 // What the server box offers when nothing else is known, and what Ctrl+L puts there.
@@ -28,7 +29,8 @@ QString ConnectionKind(const Session& session, const QString& serverName, const 
 
 // Where a connection of that kind goes. The embedded kinds reach the catalogue file under
 // <DataFolder>/Data, or the local file in the data folder; the server kinds reach the
-// server's maintenance database. With `windowsAuth` the user and password are left out, so
+// server's maintenance database. The role is the one the server name gives (role@server),
+// else `user`; with `windowsAuth` `user` and the password are left out. With no role at all
 // the server knows the operator by his operating-system account (peer authentication), as
 // the embedded files always do. Empty with a sentence for the user in `refusal` for a kind
 // the program does not support or a name it cannot read.
@@ -53,7 +55,9 @@ bool ConnectServer(Session& session, Ui& ui, Db& connection, const QString& serv
 // no password: the embedded engine has none to give.
 DbConnectionParams JetConnStr(const QString& filePath);
 
-// The database named `dbName` on the server (or in the data folder) that `base` reaches.
+// The database named `dbName` on the server (or in the data folder) that `base` reaches. A
+// name that is not a plain identifier (letters, digits, "_") is refused with a DbError of
+// the kind BadIdentifier, so no stored name ever leads to a file outside the data folder.
 DbConnectionParams DatabaseParams(const DbConnectionParams& base, const QString& dbName);
 
 // The server part of a connection string: the value of its first "server", "data source",

@@ -1,9 +1,7 @@
 #include "core/InstallationSettings.h"
 
 #include "platform/Registry.h"
-#include "platform/SecretBox.h"
-
-#include <stdexcept>
+#include "platform/SealedSetting.h"
 
 namespace InstallationSettings {
 
@@ -21,28 +19,14 @@ void setPlain(const QString& key, const QString& value)
     Registry::SaveSetting(Registry::kApplication, kSection, key, value);
 }
 
-// A secret written into the settings file by hand is taken once and sealed at once, so an
-// administrator can set it without the program and it does not stay readable there. One
-// sealed with another installation's key reads as unset.
 QString secret(const QString& key)
 {
-    const QString stored = plain(key);
-    if (stored.isEmpty())
-        return {};
-    if (!SecretBox::isSealed(stored)) {
-        try {
-            setPlain(key, SecretBox::seal(stored));
-        } catch (const std::runtime_error&) {
-            // No key file can be made: the value still serves this run.
-        }
-        return stored;
-    }
-    return SecretBox::open(stored).value_or(QString());
+    return SealedSetting::get(kSection, key);
 }
 
 void setSecret(const QString& key, const QString& value)
 {
-    setPlain(key, value.isEmpty() ? QString() : SecretBox::seal(value));
+    SealedSetting::set(kSection, key, value);
 }
 
 } // namespace
@@ -64,5 +48,11 @@ void setProductWebSite(const QString& address) { setPlain(QStringLiteral("Produc
 
 QString DownloadAddress() { return plain(QStringLiteral("DownloadAddress")); }
 void setDownloadAddress(const QString& address) { setPlain(QStringLiteral("DownloadAddress"), address); }
+
+QString UpdatePublicKey() { return plain(QStringLiteral("UpdatePublicKey")).trimmed(); }
+void setUpdatePublicKey(const QString& key) { setPlain(QStringLiteral("UpdatePublicKey"), key); }
+
+QString InstallationKeyFile() { return plain(QStringLiteral("InstallationKeyFile")).trimmed(); }
+void setInstallationKeyFile(const QString& path) { setPlain(QStringLiteral("InstallationKeyFile"), path); }
 
 } // namespace InstallationSettings

@@ -33,4 +33,19 @@ void setProductWebSite(const QString& address);
 QString DownloadAddress();
 void setDownloadAddress(const QString& address);
 
+// The publisher's public key (Ed25519, base64 of its 32 bytes) that a new program file must
+// be signed with before it replaces the running one; its signature lies beside it, under its
+// name followed by ".sig". Empty: no update is installed. It is kept here, never in a company
+// database, which every operator's server login can write.
+QString UpdatePublicKey();
+void setUpdatePublicKey(const QString& key);
+
+// The file of the installation's key, which seals the secrets every operator must read
+// (SecretBox::Key::Installation); empty: the default place beside the operator's own key,
+// which serves an installation of one operator. Where several operators share the
+// databases, every one of them names the same key file, readable by their group; set in the
+// system-wide settings file, it serves every user of the computer.
+QString InstallationKeyFile();
+void setInstallationKeyFile(const QString& path);
+
 } // namespace InstallationSettings

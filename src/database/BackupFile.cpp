@@ -1,11 +1,13 @@
 #include "database/BackupFile.h"
 
 #include "database/PgClientTools.h"
+#include "platform/PrivateFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,6 +69,11 @@ bool write(const Db& connection, const QString& database, const QString& path, Q
 {
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
+    // Made private before the first byte goes in; the engines write into it as it is.
+    if (!PrivateFile::create(partial)) {
+        error = QStringLiteral("The file %1 cannot be made.").arg(QDir::toNativeSeparators(partial));
+        return false;
+    }
     const bool written = connection.kind() == DbKind::SQLite ? writeSQLite(connection, partial, error)
                                                              : writePostgreSQL(connection, database, partial, error);
     if (!written || !moveOver(partial, path, error)) {
@@ -88,18 +95,21 @@ bool moveOver(const QString& from, const QString& to, QString& error)
     return true;
 }
 
+bool isBackupOf(const QString& fileName, const QString& database)
+{
+    const QRegularExpression form(QStringLiteral("^%1[_-]\\d{6}-\\d{6}(\\.bak)?\\.(bak|zip)$")
+                                      .arg(QRegularExpression::escape(database)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return !database.isEmpty() && form.match(fileName).hasMatch();
+}
+
 QStringList backupsOf(const QString& folder, const QString& database)
 {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
     QFileInfoList backups;
-    for (const QFileInfo& f : files) {
-        const QString name = f.fileName();
-        const QString ending = name.right(4).toLower();
-        if ((ending == u".bak" || ending == u".zip")
-            && (name.startsWith(database + u'_', Qt::CaseInsensitive)
-                || name.startsWith(database + u'-', Qt::CaseInsensitive)))
+    for (const QFileInfo& f : files)
+        if (isBackupOf(f.fileName(), database))
             backups << f;
-    }
     // The time stamp in the name breaks ties between files written in the same second.
     std::sort(backups.begin(), backups.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ta = a.lastModified();

@@ -23,8 +23,13 @@ bool write(const Db& connection, const QString& database, const QString& path, Q
 // Replaces `to` by `from` in one step where the system allows it.
 bool moveOver(const QString& from, const QString& to, QString& error);
 
-// The backups of `database` in `folder` ("<name>_..." or "<name>-..." ending in .bak or
-// .zip, any case), newest first by the time they were written.
+// Whether `fileName` is a backup of exactly `database`, as the backups name them: the
+// database's name, "_" or "-", the time it was taken (yyMMdd-hhmmss) and .bak or .zip (a zip
+// may keep the .bak in its name), letters in any case. Another company's database whose name
+// begins the same ("<name>_2", "<name>2") has backups of its own that never match.
+bool isBackupOf(const QString& fileName, const QString& database);
+
+// The backups of `database` in `folder`, newest first by the time they were written.
 QStringList backupsOf(const QString& folder, const QString& database);
 
 } // namespace BackupFile

@@ -2,6 +2,7 @@
 
 #include "database/BackupFile.h"
 #include "platform/Db.h"
+#include "platform/PrivateFile.h"
 #include "platform/Ui.h"
 #include "platform/ZipArchive.h"
 
@@ -66,7 +67,7 @@ void copyToSecondFolder(const Db& connection, const QString& dbName, const QStri
     if (second.isEmpty() || !QFileInfo(second).isDir() || sameFolder(second, folder))
         return;
     const QString sub = QDir(second).filePath(dbName);
-    if (!QDir().mkpath(sub)) {
+    if (!PrivateFile::makeFolder(sub)) {
         ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(sub)));
         return;
     }
@@ -79,6 +80,7 @@ void copyToSecondFolder(const Db& connection, const QString& dbName, const QStri
             ui.Message(error, Ui::Icon::Exclamation, QStringLiteral("Error"));
             return;
         }
+        PrivateFile::restrict(target);
     } else {
         const QString target = QDir(sub).filePath(backup.fileName());
         QFile::remove(target);
@@ -87,6 +89,7 @@ void copyToSecondFolder(const Db& connection, const QString& dbName, const QStri
             ui.Message(QStringLiteral("%1: %2").arg(native(target), source.errorString()));
             return;
         }
+        PrivateFile::restrict(target);
     }
     prune(sub, dbName, 2, ui);
 }
@@ -174,7 +177,7 @@ QString BackupOnServer(const QString& location, const QString& dbName, bool run,
         return {};
     }
     // On a server of our own the location is a folder of this machine, so it can be made.
-    if (!QDir().mkpath(location)) {
+    if (!PrivateFile::makeFolder(location)) {
         ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(location)), Ui::Icon::Information,
                    title);
         return {};
@@ -208,14 +211,14 @@ void ChkAutoBackup(int keep, const QString& period, const Db& connection, const 
     QString base = backupPath.trimmed();
     if (base.isEmpty() || base.toUpper() == u"DEFAULT") {
         base = DefaultBackupFolder(settings);
-        QDir().mkpath(base);
+        PrivateFile::makeFolder(base);
     }
     if (!QFileInfo(base).isDir()) {
         ui.Message(QStringLiteral("Backup path doesn't exist!\n") + native(base));
         return;
     }
     const QString folder = QDir(base).filePath(dbName);
-    if (!QDir().mkpath(folder)) {
+    if (!PrivateFile::makeFolder(folder)) {
         ui.Message(QStringLiteral("The folder %1 cannot be made.").arg(native(folder)));
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "database/BackupFile.h"
 #include "database/PgClientTools.h"
+#include "database/RestoreCopies.h"
+#include "platform/DbTransaction.h"
 #include "platform/Db.h"
 #include "platform/Ui.h"
 #include "platform/ZipArchive.h"
@@ -9,10 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QThread>
+
+#include <functional>
 
 namespace Modulemetro {
 
@@ -171,28 +174,10 @@ bool restoreSQLite(Db& connection, const QString& file, const QString& shownName
     return restored;
 }
 
-QString scratchName(const QString& name, const QString& purpose)
+std::function<void()>& beforeCommit()
 {
-    return name.left(40) + purpose + QString::number(QRandomGenerator::global()->bounded(100000, 1000000));
-}
-
-// Ends every other session of the database; it refuses new ones already, so none can
-// slip in between.
-bool endOtherSessions(const Db& server, const QString& name)
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        server.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                   "WHERE datname = ? AND pid <> pg_backend_pid()"),
-                    {name});
-        if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ? "
-                                         "AND pid <> pg_backend_pid()"),
-                          {name})
-                .toInt()
-            == 0)
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
+    static std::function<void()> hook;
+    return hook;
 }
 
 void dropQuietly(const Db& server, const QString& name)
@@ -201,17 +186,49 @@ void dropQuietly(const Db& server, const QString& name)
         server.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + server.dialect().quoteIdentifier(name)
                     + QStringLiteral(" WITH (FORCE)"));
     } catch (const DbError&) {
-        // A leftover scratch database does no harm; its name says what it was.
+        // A leftover copy does no harm; the next opening of the company drops it.
+    }
+}
+
+// The company's database is put aside and the restored copy takes its name in one
+// transaction: whenever the restore is cut short, the company has its database under its
+// name, the old one or the new one. The rename holds the database until the commit, so no
+// new session reaches it meanwhile; the others are ended first, and a rename that meets one
+// that came in just before is tried again.
+void swapIn(const Db& server, const QString& name, const QString& fresh, QString& old)
+{
+    const SqlDialect& sql = server.dialect();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            DbTransaction t(server);
+            old.clear();
+            if (server.exists(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name})) {
+                old = RestoreCopies::copyName(name, QStringLiteral("_replaced_"));
+                server.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                           "WHERE datname = ? AND pid <> pg_backend_pid()"),
+                            {name});
+                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name) + QStringLiteral(" RENAME TO ")
+                            + sql.quoteIdentifier(old));
+                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(old)
+                            + QStringLiteral(" ALLOW_CONNECTIONS false"));
+            }
+            server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(fresh) + QStringLiteral(" RENAME TO ")
+                        + sql.quoteIdentifier(name));
+            if (beforeCommit())
+                beforeCommit()();
+            t.commit();
+            return;
+        } catch (const DbError& e) {
+            // 55006: "database is being accessed by other users".
+            if (e.code() != u"55006" || attempt == 3)
+                throw;
+        }
     }
 }
 
 bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& file, const QString& shownName,
                        Db& companyConnection, Ui& ui)
 {
-    if (!SqlDialect::isValidIdentifier(dbName)) {
-        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
-        return false;
-    }
     const QString name = dbName.toLower();
     DbConnectionParams admin = connection.params();
     admin.database = QStringLiteral("postgres");
@@ -224,16 +241,35 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
 
     try {
         connection = Db::open(admin);
+        // A backup is SQL, and it runs with the rights of the role that restores it: as a
+        // superuser, a crafted one could run programs on the server (COPY ... TO PROGRAM in
+        // a function its tables call). Only a role without those rights restores.
+        DbQuery role = connection.query(QStringLiteral("SELECT current_user, rolsuper FROM pg_roles WHERE rolname = current_user"));
+        if (role.next() && role.value(1).toBool()) {
+            ui.Message(QStringLiteral("The program reaches the server as %1, a superuser. A backup is restored only by a "
+                                      "role that owns the company databases but is no superuser. The database was not "
+                                      "restored.")
+                           .arg(role.text(0)));
+            return false;
+        }
+        // One restore of a database at a time; the lock also keeps the opening of the
+        // company from taking this restore's copies for leftovers.
+        if (!RestoreCopies::lock(connection, name)) {
+            ui.Message(QStringLiteral("The database %1 is being restored by another operator. The database was not "
+                                      "restored.")
+                           .arg(name));
+            return false;
+        }
     } catch (const DbError& e) {
         ui.Message(e.message());
         return false;
     }
-    companyConnection.close();
     const Db& server = connection;
-    const SqlDialect& sql = server.dialect();
-    const QString fresh = scratchName(name, QStringLiteral("_restore_"));
+    const auto unlock = qScopeGuard([&server, &name] { RestoreCopies::unlock(server, name); });
+    companyConnection.close();
+    const QString fresh = RestoreCopies::copyName(name, QStringLiteral("_restore_"));
     try {
-        server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(fresh)
+        server.exec(QStringLiteral("CREATE DATABASE ") + server.dialect().quoteIdentifier(fresh)
                     + QStringLiteral(" TEMPLATE template0"));
     } catch (const DbError& e) {
         ui.Message(e.message());
@@ -249,48 +285,35 @@ bool restorePostgreSQL(Db& connection, const QString& dbName, const QString& fil
         return false;
     }
 
-    // The restored copy is complete; only now is the old database put aside and replaced.
-    const QString old = scratchName(name, QStringLiteral("_replaced_"));
-    bool hadOld = false;
-    bool putAside = false;
+    // The restored copy is complete; only now is the old database replaced.
+    QString old;
     try {
-        hadOld = server.exists(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name});
-        if (hadOld) {
-            server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name)
-                        + QStringLiteral(" ALLOW_CONNECTIONS false"));
-            if (!endOtherSessions(server, name))
-                throw DbError(QStringLiteral("-1"),
-                              QStringLiteral("Other sessions of the database %1 did not end.").arg(name));
-            server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name) + QStringLiteral(" RENAME TO ")
-                        + sql.quoteIdentifier(old));
-            putAside = true;
-        }
-        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(fresh) + QStringLiteral(" RENAME TO ")
-                    + sql.quoteIdentifier(name));
+        swapIn(server, name, fresh, old);
     } catch (const DbError& e) {
-        try {
-            if (putAside)
-                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(old)
-                            + QStringLiteral(" RENAME TO ") + sql.quoteIdentifier(name));
-            if (hadOld)
-                server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(name)
-                            + QStringLiteral(" ALLOW_CONNECTIONS true"));
-        } catch (const DbError&) {
-        }
         dropQuietly(server, fresh);
         ui.Message(e.message());
         return false;
     }
-    if (hadOld)
+    if (!old.isEmpty())
         dropQuietly(server, old);
     return true;
 }
 
 } // namespace
 
+void SetBeforeRestoreCommit(std::function<void()> hook)
+{
+    beforeCommit() = std::move(hook);
+}
+
 bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Db& companyConnection,
                      Ui& ui)
 {
+    // The name is a database's or a file's; one that is no plain name could lead elsewhere.
+    if (!SqlDialect::isValidIdentifier(dbName)) {
+        ui.Message(QStringLiteral("\"%1\" is not a valid database name.").arg(dbName));
+        return false;
+    }
     if (!QFileInfo(backupPath).isFile()) {
         ui.Message(QStringLiteral("The backup %1 doesn't exist.").arg(native(backupPath)));
         return false;

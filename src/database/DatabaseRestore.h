@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Db;
 class Ui;
 
@@ -15,7 +17,9 @@ namespace Modulemetro {
 //
 // PostgreSQL: `connection` reaches the server; it is moved to the maintenance database. The
 // backup goes into a new database first; only when that worked are the other sessions of
-// the old one ended and the new one takes its name.
+// the old one ended and the new one takes its name, in one transaction with the old one's
+// going aside (RestoreCopies), so the company never lacks its database. The backup's SQL runs
+// as the role of `connection`, so a superuser restores nothing.
 // SQLite: there is no server, so `connection` is the database's own and its file is the one
 // replaced: the backup is copied next to it, checked, and renamed over it. A database that
 // another window or operator still has open is not replaced. `connection` is opened again
@@ -26,5 +30,9 @@ namespace Modulemetro {
 // Returns true when the database was restored; otherwise it has shown why.
 bool RestoreDatabase(Db& connection, const QString& dbName, const QString& backupPath, Db& companyConnection,
                      Ui& ui);
+
+// Tests stand in for a restore cut short: the hook runs on PostgreSQL once the restored copy
+// has taken the database's name, before that is committed.
+void SetBeforeRestoreCommit(std::function<void()> hook);
 
 } // namespace Modulemetro

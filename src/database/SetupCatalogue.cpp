@@ -3,6 +3,7 @@
 #include "database/BuiltinSchema.h"
 #include "database/SchemaUpgrader.h"
 #include "platform/DbTransaction.h"
+#include "platform/PrivateFile.h"
 #include "platform/Ui.h"
 
 #include <QDir>
@@ -17,9 +18,10 @@ std::optional<Db> CreateSetupCatalogue(const DbConnectionParams& server, const Q
         DbConnectionParams params = server;
         if (server.kind == DbKind::SQLite) {
             const QString folder = QDir(dataFolder).filePath(QStringLiteral("Data"));
-            if (!QDir().mkpath(folder))
+            if (!PrivateFile::makeFolder(folder))
                 throw DbError(QStringLiteral("-1"), QStringLiteral("The folder %1 cannot be made.").arg(folder));
             params.database = QDir(folder).filePath(catalogueName + QStringLiteral(".db"));
+            PrivateFile::create(params.database);
         } else {
             const Db admin = Db::open(server);
             const QString quoted = admin.dialect().quoteIdentifier(catalogueName);

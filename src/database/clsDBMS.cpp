@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "platform/HttpClient.h"
 #include "platform/Registry.h"
+#include "platform/SealedSetting.h"
 #include "platform/Ui.h"
 
 #include <QDir>
@@ -60,8 +61,8 @@ QByteArray fetchCountryCodesFromService()
 {
     const QString host = Registry::GetSetting(Registry::kApplication, QStringLiteral("WebServices"),
                                               QStringLiteral("CountryCodeHost"));
-    const QString key = Registry::GetSetting(Registry::kApplication, QStringLiteral("WebServices"),
-                                             QStringLiteral("CountryCodeKey"));
+    // The service's key is a secret like the program's passwords: kept sealed.
+    const QString key = SealedSetting::get(QStringLiteral("WebServices"), QStringLiteral("CountryCodeKey"));
     // Without a configured service there is nothing to ask; the list stays as it is.
     if (host.isEmpty() || key.isEmpty())
         return QByteArray();

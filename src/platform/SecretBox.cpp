@@ -14,7 +14,13 @@ namespace SecretBox {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("box1:");
+const QString kOperatorPrefix = QStringLiteral("box1:");
+const QString kInstallationPrefix = QStringLiteral("ibox1:");
+
+struct KeyRing {
+    QString path;
+    QByteArray key;
+};
 
 QMutex& lock()
 {
@@ -22,26 +28,38 @@ QMutex& lock()
     return m;
 }
 
-QString& keyPath()
+KeyRing& ring(Key which)
 {
-    static QString path;
-    return path;
+    static KeyRing operatorKey;
+    static KeyRing installationKey;
+    return which == Key::Operator ? operatorKey : installationKey;
 }
 
-QByteArray& cachedKey()
+QString defaultPath(const QString& fileName)
 {
-    static QByteArray key;
-    return key;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(folder).filePath(QStringLiteral("Brelvok/") + fileName);
 }
 
-QByteArray loadOrMakeKey()
+QString pathOf(Key which)
+{
+    KeyRing& r = ring(which);
+    if (r.path.isEmpty())
+        r.path = defaultPath(which == Key::Operator ? QStringLiteral("secret.key") : QStringLiteral("installation.key"));
+    return r.path;
+}
+
+// The key of `which`; made when its file is not there and `make` allows it (sealing), never
+// when a secret is only opened: a new key opens nothing sealed before.
+QByteArray loadKey(Key which, bool make)
 {
     QMutexLocker guard(&lock());
-    if (cachedKey().size() == crypto_secretbox_KEYBYTES)
-        return cachedKey();
+    KeyRing& r = ring(which);
+    if (r.key.size() == crypto_secretbox_KEYBYTES)
+        return r.key;
     if (sodium_init() < 0)
         throw std::runtime_error("The cryptography library cannot start.");
-    const QString path = keyFile();
+    const QString path = pathOf(which);
     QFile f(path);
     if (f.exists()) {
         if (!f.open(QIODevice::ReadOnly))
@@ -49,66 +67,89 @@ QByteArray loadOrMakeKey()
         const QByteArray key = f.readAll();
         if (key.size() != crypto_secretbox_KEYBYTES)
             throw std::runtime_error("The key file is damaged.");
-        cachedKey() = key;
+        r.key = key;
         return key;
     }
+    if (!make)
+        return {};
     QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-    // Made readable by its owner alone before the key goes in.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(key) != key.size()) {
+    // The file has its permissions before the key goes in: the operator's key is his alone,
+    // the installation's is read by the group of the program's users as well.
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (which == Key::Installation)
+        permissions |= QFileDevice::ReadGroup;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions) || !f.setPermissions(permissions)
+        || f.write(key) != key.size()) {
         f.remove();
         throw std::runtime_error("The key file cannot be written.");
     }
     f.close();
-    cachedKey() = key;
+    r.key = key;
     return key;
+}
+
+void setPath(Key which, const QString& path)
+{
+    QMutexLocker guard(&lock());
+    ring(which).path = path;
+    ring(which).key.clear();
 }
 
 } // namespace
 
 QString keyFile()
 {
-    if (keyPath().isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        keyPath() = QDir(folder).filePath(QStringLiteral("Brelvok/secret.key"));
-    }
-    return keyPath();
+    QMutexLocker guard(&lock());
+    return pathOf(Key::Operator);
 }
 
 void setKeyFile(const QString& path)
 {
+    setPath(Key::Operator, path);
+}
+
+QString installationKeyFile()
+{
     QMutexLocker guard(&lock());
-    keyPath() = path;
-    cachedKey().clear();
+    return pathOf(Key::Installation);
+}
+
+void setInstallationKeyFile(const QString& path)
+{
+    setPath(Key::Installation, path);
 }
 
 bool isSealed(const QString& text)
 {
-    return text.startsWith(kPrefix);
+    return text.startsWith(kOperatorPrefix) || text.startsWith(kInstallationPrefix);
 }
 
-QString seal(const QString& secret)
+QString seal(const QString& secret, Key which)
 {
-    const QByteArray key = loadOrMakeKey();
+    const QByteArray key = loadKey(which, true);
     const QByteArray plain = secret.toUtf8();
     QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
                           quint64(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
-    return kPrefix + QString::fromLatin1(out.toBase64());
+    return (which == Key::Operator ? kOperatorPrefix : kInstallationPrefix) + QString::fromLatin1(out.toBase64());
 }
 
 std::optional<QString> open(const QString& sealed)
 {
-    if (!isSealed(sealed))
+    const Key which = sealed.startsWith(kInstallationPrefix) ? Key::Installation : Key::Operator;
+    const QString& prefix = which == Key::Installation ? kInstallationPrefix : kOperatorPrefix;
+    if (!sealed.startsWith(prefix))
         return std::nullopt;
-    const QByteArray raw = QByteArray::fromBase64(sealed.mid(kPrefix.size()).toLatin1());
+    const QByteArray raw = QByteArray::fromBase64(sealed.mid(prefix.size()).toLatin1());
     if (raw.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         return std::nullopt;
-    const QByteArray key = loadOrMakeKey();
+    const QByteArray key = loadKey(which, false);
+    if (key.isEmpty())
+        return std::nullopt;
     const auto* nonce = reinterpret_cast<const unsigned char*>(raw.constData());
     const auto* box = nonce + crypto_secretbox_NONCEBYTES;
     const qsizetype boxSize = raw.size() - crypto_secretbox_NONCEBYTES;

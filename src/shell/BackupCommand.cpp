@@ -5,6 +5,7 @@
 #include "core/SessionBackupSettings.h"
 #include "database/DatabaseBackup.h"
 #include "platform/Db.h"
+#include "platform/PrivateFile.h"
 #include "platform/Ui.h"
 #include "shell/MDI.h"
 
@@ -25,7 +26,7 @@ Made makeFolder(const QString& path)
         return Made::Yes;
     if (!QFileInfo(info.absolutePath()).isDir())
         return Made::PathNotFound;
-    return QDir().mkdir(path) ? Made::Yes : Made::Failed;
+    return PrivateFile::makeFolder(path) ? Made::Yes : Made::Failed;
 }
 
 // The command's own failures show the error number and its text run together.
@@ -82,7 +83,7 @@ void BackupCommand::lblBackup_Click()
             break;
         case Made::PathNotFound:
             folder = Modulemetro::DefaultBackupFolder(settings);
-            if (!QDir().mkpath(folder)) {
+            if (!PrivateFile::makeFolder(folder)) {
                 m_ui.Message(folderError(folder));
                 return;
             }

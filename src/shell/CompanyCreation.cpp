@@ -6,6 +6,7 @@
 #include "database/clsDBMS.h"
 #include "platform/DbTransaction.h"
 #include "platform/PasswordHash.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,8 @@ Db createDatabase(const Session& s, const QString& dbName, bool& made)
 {
     const DbConnectionParams params = companyParams(s, dbName);
     if (params.kind == DbKind::SQLite) {
-        QDir().mkpath(QFileInfo(params.database).absolutePath());
+        PrivateFile::makeFolder(QFileInfo(params.database).absolutePath());
+        PrivateFile::create(params.database);
     } else {
         const Db admin = Db::open(maintenanceParams(s));
         admin.exec(QStringLiteral("CREATE DATABASE ") + admin.dialect().quoteIdentifier(dbName));

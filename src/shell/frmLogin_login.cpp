@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -44,6 +45,15 @@ bool isLoginRefused(const DbError& e)
     const QString text = e.text().toLower();
     return text.contains(QStringLiteral("authentication failed")) || text.contains(QStringLiteral("no password supplied"))
         || (text.contains(QStringLiteral("role")) && text.contains(QStringLiteral("does not exist")));
+}
+
+// The server's role that the refused login named, when the server has no role of that name;
+// empty for any other refusal.
+QString missingRole(const DbError& e)
+{
+    static const QRegularExpression missing(QStringLiteral("role \"([^\"]*)\" does not exist"));
+    const QRegularExpressionMatch m = missing.match(e.text());
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 // A date of the HC file, day first with one separator: the day in characters 1-2, the month
@@ -136,8 +146,15 @@ void frmLogin::CmdLogin_Click(int index)
                 return;
             }
         } catch (const DbError& e) {
-            // One attempt: a refused login is reported, never tried again another way.
-            if (isLoginRefused(e))
+            // One attempt: a refused login is reported, never tried again another way. A
+            // role the server lacks is said as such: no password would let it in.
+            if (const QString role = missingRole(e); !role.isEmpty())
+                say(QStringLiteral("The database server has no role \"%1\", the role this program logs in as. Ask "
+                                   "its administrator to make it (a role that may create databases, not a superuser), "
+                                   "or give the role in the server box as role@server.")
+                        .arg(role),
+                    Ui::Icon::Information);
+            else if (isLoginRefused(e))
                 say(QStringLiteral("Invalid User Name Or Password."), Ui::Icon::Information);
             else
                 say(e.message(), Ui::Icon::None);

@@ -72,10 +72,6 @@ public:
         QDateTime ResDate;
     };
 
-    // The company setting that holds the SHA-256 (hex) a new program file must have before it
-    // replaces the running one: the SzRange of the Reference row SERVER / PROGRAMSHA256.
-    static constexpr const char* kProgramChecksumEntry = "PROGRAMSHA256";
-
     // A date from its parts as the program has always built dates from typed text: years
     // 0-29 are 2000-2029 and 30-99 are 1930-1999; a month or day outside its range carries into
     // the neighbouring months and years (month 13 is January of the next year, day 0 the last
@@ -242,8 +238,9 @@ public:
     void SetCompanyFolders();
     void LookForBranchData();
     // The program file of a newer version from the company's share or the download service;
-    // replaces the running program only after checking the file against the checksum the
-    // company names. True when the program was replaced (and is ending).
+    // replaces the running program only when the file carries the signature of the publisher
+    // whose key the installation's settings hold (never anything the company database says).
+    // True when the program was replaced (and is ending).
     bool UpdateProgram();
 
     // --- Information panel (frmcname_info.cpp) ------------------------------------------------
@@ -341,11 +338,11 @@ private:
     // Restore (frmcname_restore.cpp).
     bool restoreInto(const QString& dbName, const QString& backupPath);
 
-    // Program file download (frmcname_download.cpp).
+    // Program file download (frmcname_download.cpp). The program itself must carry the
+    // publisher's signature; another executable must have `expectedSha256`.
     enum class Download { Installed, NotOnService, Stopped, Unverified, Failed };
     Download download(const QString& folder, const QString& name, const QString& extension,
                       const QString& expectedSha256);
-    QString programChecksum() const;
 
     // Scratch file (frmcname_scratch.cpp).
     void removeLeftoverScratchFiles(bool lockFilesToo);

@@ -10,6 +10,7 @@
 
 #include "core/App.h"
 #include "core/Connections.h"
+#include "database/RestoreCopies.h"
 #include "platform/SecretBox.h"
 
 #include <QFileInfo>
@@ -209,6 +210,8 @@ bool frmcname::getFYear()
         s.CompanyConnection.close();
         if (!connectCompanyServer(row, true))
             return false;
+        // A restore cut short may have left the database aside under another name.
+        RestoreCopies::recover(s.CompanyConnStr, row.DBName);
         if (!companyDatabaseExists(row)) {
             ui.Message(kDatabaseNotFound, Ui::Icon::Critical);
             return false;

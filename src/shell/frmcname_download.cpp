@@ -1,11 +1,14 @@
 // Files fetched from the program-download service into a local folder, keeping the copies
 // they replace.
 //
-// The address is a setting of the installation; nothing is fetched while it is empty. The
-// request never falls back from https to plain http (the client refuses such redirects, and
-// no second attempt is made over http). The answer is written whole or not at all, so a
-// failed or cut-off download leaves no file behind. A program file is installed only when
-// its SHA-256 is the one expected of it, and before that no file changes its name.
+// The address is a setting of the installation; nothing is fetched while it is empty, and
+// nothing over plain http, where anyone on the way could change the file: the address must be
+// https, the request never falls back to http (the client refuses such redirects, and no
+// second attempt is made over http). The answer is written whole or not at all, so a failed
+// or cut-off download leaves no file behind. An executable is installed only when it proves
+// genuine, and before that no file changes its name: the program by the publisher's signature
+// beside it on the service (its address followed by ".sig"), checked with the key of this
+// installation's settings; another executable by the SHA-256 the settings pin for it.
 #include "shell/frmcname.h"
 
 #include "core/App.h"
@@ -13,6 +16,7 @@
 #include "platform/FolderFile.h"
 #include "platform/HttpClient.h"
 #include "platform/Registry.h"
+#include "platform/Signature.h"
 #include "shell/MDI.h"
 
 #include <QCryptographicHash>
@@ -35,6 +39,15 @@ QString stamp()
 QString sha256Hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+bool signedByPublisher(const QByteArray& body, const QUrl& url)
+{
+    const QString key = InstallationSettings::UpdatePublicKey();
+    if (key.isEmpty())
+        return false;
+    const HttpClient::Response signature = HttpClient::get(QUrl(url.toString() + QStringLiteral(".sig")), {}, 60000);
+    return signature.status == 200 && Signature::verify(body, signature.body, key);
 }
 
 } // namespace
@@ -66,8 +79,14 @@ frmcname::Download frmcname::download(const QString& folder, const QString& name
     }
     const QString base = InstallationSettings::DownloadAddress().trimmed();
     const QUrl url(base + name + extension, QUrl::StrictMode);
-    if (base.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty()) {
+    if (base.isEmpty() || !url.isValid() || url.host().isEmpty()) {
         ui.Message(QStringLiteral("No download address is set for this installation."), Ui::Icon::Information);
+        return Download::Failed;
+    }
+    if (url.scheme() != u"https") {
+        ui.Message(QStringLiteral("The download address %1 is not an https address; nothing is fetched over plain http.")
+                       .arg(base),
+                   Ui::Icon::Information);
         return Download::Failed;
     }
 
@@ -84,7 +103,8 @@ frmcname::Download frmcname::download(const QString& folder, const QString& name
     // The file is checked before any file of the folder changes its name.
     const bool program = QFileInfo(ProgramFile).completeBaseName() == name;
     const bool executable = program || extension.compare(QStringLiteral(".exe"), Qt::CaseInsensitive) == 0;
-    if (executable && (expectedSha256.isEmpty() || sha256Hex(answer.body) != expectedSha256.toLower()))
+    if (program ? !signedByPublisher(answer.body, url)
+                : executable && (expectedSha256.isEmpty() || sha256Hex(answer.body) != expectedSha256.toLower()))
         return Download::Unverified;
 
     const QDir dir(folder);

@@ -116,8 +116,10 @@ void frmcname::askSmsKey()
     if (!key || key->isEmpty())
         return;
     // The gateway key is sent to the gateway, so it is kept sealed and read back, never in
-    // the clear; the stored key is never shown.
-    m_app.session.CompanyConnection.exec(QStringLiteral("UPDATE CInfo SET KName = ?"), {SecretBox::seal(*key)});
+    // the clear; the stored key is never shown. Every operator of the company sends
+    // messages, so it is sealed with the installation's key, not this operator's own.
+    m_app.session.CompanyConnection.exec(QStringLiteral("UPDATE CInfo SET KName = ?"),
+                                         {SecretBox::seal(*key, SecretBox::Key::Installation)});
 }
 
 void frmcname::showDatabaseUtility()

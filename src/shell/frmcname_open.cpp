@@ -7,23 +7,28 @@
 #include "core/CompanySession.h"
 #include "core/CompanyUser.h"
 #include "core/Connections.h"
+#include "core/InstallationSettings.h"
 #include "database/clsDBMS.h"
 #include "database/SchemaModel.h"
 #include "platform/DbTransaction.h"
+#include "platform/Signature.h"
 #include "shell/CommandTarget.h"
 #include "shell/MDI.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
 const QString kInvalidPassword = QStringLiteral("Invalid Password");
 const QString kUpdateFailed = QStringLiteral("Unable to download latest updates.\n"
                                              "Please check your internet connection or Contact your Software provider");
+const QString kNoUpdateKey = QStringLiteral("The updated program was not installed: no key to check its signature is set "
+                                            "for this installation. The program in use has not been changed.");
+const QString kNotSigned = QStringLiteral("The updated program does not carry the signature of the publisher this "
+                                          "installation trusts and was not installed. The program in use has not been "
+                                          "changed.");
 
 int leadingNumber(const QString& text)
 {
@@ -41,15 +46,10 @@ QDate readDate(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-QString sha256Of(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -345,20 +345,6 @@ void frmcname::showDashboardItems()
     FrameDashBBorder = 0;
 }
 
-QString frmcname::programChecksum() const
-{
-    try {
-        const QVariant v = m_app.session.CompanyConnection.scalar(
-            QStringLiteral("SELECT SzRange FROM Reference WHERE Ref = ? AND Particular = ?"),
-            {QStringLiteral("SERVER"), QString::fromLatin1(kProgramChecksumEntry)});
-        const QString hex = v.toString().trimmed().toLower();
-        static const QRegularExpression sha256(QStringLiteral("^[0-9a-f]{64}$"));
-        return sha256.match(hex).hasMatch() ? hex : QString();
-    } catch (const DbError&) {
-        return QString();
-    }
-}
-
 bool frmcname::UpdateProgram()
 {
     Session& s = m_app.session;
@@ -372,13 +358,12 @@ bool frmcname::UpdateProgram()
         ui.Message(QStringLiteral("Updated version of VeltoERP is available!\n\nPlease wait while it's being downloaded!"),
                    Ui::Icon::Information, QStringLiteral("UPDATES"));
         const QString suffix = program.suffix().isEmpty() ? QString() : u'.' + program.suffix();
-        const Download result = download(program.absolutePath(), program.completeBaseName(), suffix, programChecksum());
+        const Download result = download(program.absolutePath(), program.completeBaseName(), suffix, QString());
         if (result == Download::Installed)
             return true;
         if (result == Download::Unverified)
-            ui.Message(QStringLiteral("The downloaded program does not match the checksum set for this company and was not "
-                                      "installed. The program in use has not been changed."),
-                       Ui::Icon::Critical, QStringLiteral("UPDATES"));
+            ui.Message(InstallationSettings::UpdatePublicKey().isEmpty() ? kNoUpdateKey : kNotSigned, Ui::Icon::Critical,
+                       QStringLiteral("UPDATES"));
         else if (result == Download::Failed)
             ui.Message(kUpdateFailed, Ui::Icon::Information);
         return false;
@@ -392,29 +377,33 @@ bool frmcname::UpdateProgram()
     ui.Message(QStringLiteral("Updated version of VeltoERP is available!\n\nPlease wait while it's being copied from server!"),
                Ui::Icon::Information, QStringLiteral("UPDATES"));
     QString source;
-    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+    QString signature;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
         if (f.fileName().compare(program.fileName(), Qt::CaseInsensitive) == 0)
             source = f.absoluteFilePath();
+        else if (f.fileName().compare(program.fileName() + QStringLiteral(".sig"), Qt::CaseInsensitive) == 0)
+            signature = f.absoluteFilePath();
+    }
     if (source.isEmpty()) {
         ui.Message(program.fileName() + QStringLiteral(" doesn't exist on server!"), Ui::Icon::Information);
         return false;
     }
-    const QString expected = programChecksum();
-    if (expected.isEmpty()) {
-        ui.Message(QStringLiteral("The updated program was not installed: no checksum of it is set for this company. "
-                                  "The program in use has not been changed."),
-                   Ui::Icon::Critical, QStringLiteral("UPDATES"));
+    // The share, like the trigger, comes from the company database, which every operator's
+    // server login can write: only the publisher's signature, checked with the key of this
+    // installation's settings, makes the file trusted.
+    const QString key = InstallationSettings::UpdatePublicKey();
+    if (key.isEmpty()) {
+        ui.Message(kNoUpdateKey, Ui::Icon::Critical, QStringLiteral("UPDATES"));
         return false;
     }
     // The new file is copied beside the program and checked there; only a checked, complete
     // file ever takes the program's name, and the program in use is kept until it has.
     const QString staged = program.absoluteFilePath() + QStringLiteral(".new");
     QFile::remove(staged);
-    if (!QFile::copy(source, staged) || sha256Of(staged) != expected) {
+    if (!QFile::copy(source, staged) || signature.isEmpty()
+        || !Signature::verify(readAll(staged), readAll(signature), key)) {
         QFile::remove(staged);
-        ui.Message(QStringLiteral("The updated program does not match the checksum set for this company and was not "
-                                  "installed. The program in use has not been changed."),
-                   Ui::Icon::Critical, QStringLiteral("UPDATES"));
+        ui.Message(kNotSigned, Ui::Icon::Critical, QStringLiteral("UPDATES"));
         return false;
     }
     QFile::setPermissions(staged, QFile::permissions(program.absoluteFilePath()));

@@ -4,37 +4,29 @@
 
 #include "core/App.h"
 #include "core/Connections.h"
+#include "database/BackupFile.h"
 #include "database/DatabaseRestore.h"
 #include "platform/DbTransaction.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
-namespace {
-
-// A backup of exactly this database, as the backup commands name them: the database name, "_"
-// or "-", the time it was taken, and .bak or .zip (a zip may keep the .bak inside its name).
-// ABC2_250401-100000.bak is no backup of ABC.
-bool isBackupOf(const QString& fileName, const QString& dbName)
-{
-    const QRegularExpression form(QStringLiteral("^%1[_-]\\d{6}-\\d{6}(\\.bak)?\\.(bak|zip)$")
-                                      .arg(QRegularExpression::escape(dbName)),
-                                  QRegularExpression::CaseInsensitiveOption);
-    return form.match(fileName).hasMatch();
-}
-
-} // namespace
 
 bool frmcname::restoreInto(const QString& dbName, const QString& backupPath)
 {
     Session& s = m_app.session;
-    // On a server the restore works from the server's maintenance database; on the embedded
-    // engine the database's own file is the one replaced.
-    Db connection = s.CompanyConnStr.kind == DbKind::SQLite
-        ? Db::open(Modulemetro::DatabaseParams(s.CompanyConnStr, dbName))
-        : Db::open(s.CompanyConnStr);
+    Db connection;
+    try {
+        // On a server the restore works from the server's maintenance database; on the
+        // embedded engine the database's own file is the one replaced.
+        connection = s.CompanyConnStr.kind == DbKind::SQLite
+            ? Db::open(Modulemetro::DatabaseParams(s.CompanyConnStr, dbName))
+            : Db::open(s.CompanyConnStr);
+    } catch (const DbError& e) {
+        m_app.ui.Message(e.kind() == DbError::Kind::BadIdentifier ? e.text() : e.message());
+        return false;
+    }
     return Modulemetro::RestoreDatabase(connection, dbName, backupPath, s.CompanyConnection, m_app.ui);
 }
 
@@ -55,7 +47,7 @@ bool frmcname::AutoRestore()
     QFileInfo chosen;
     QDateTime newest = row.ResDate.isValid() ? row.ResDate : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
     for (const QFileInfo& f : folder.entryInfoList(QDir::Files, QDir::Name)) {
-        if (!isBackupOf(f.fileName(), row.DBName))
+        if (!BackupFile::isBackupOf(f.fileName(), row.DBName))
             continue;
         const QDateTime made = f.lastModified();
         if (made >= newest.addSecs(1)) {
@@ -84,6 +76,7 @@ bool frmcname::AutoRestore()
                    Ui::Icon::Critical);
         return false;
     }
+    PrivateFile::restrict(staged);
     try {
         if (!restoreInto(row.DBName, staged))
             return false;

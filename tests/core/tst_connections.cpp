@@ -70,17 +70,23 @@ void TestConnections::serverNames_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("host") << "books.local" << "books.local" << 0;
-    QTest::newRow("host and port") << "10.0.0.5:5433" << "10.0.0.5" << 5433;
-    QTest::newRow("port after a comma") << "10.0.0.5,5433" << "10.0.0.5" << 5433;
-    QTest::newRow("instance name dropped") << "PC1\\SQLExpress" << "PC1" << 0;
-    QTest::newRow("socket folder") << "/run/postgresql" << "/run/postgresql" << 0;
-    QTest::newRow("socket folder and port") << "/tmp/pg:5481" << "/tmp/pg" << 5481;
-    QTest::newRow("v6 address") << "[::1]:5432" << "::1" << 5432;
-    QTest::newRow("bare v6 address") << "fe80::1" << "fe80::1" << 0;
-    QTest::newRow("blanks round it") << "  PC1  " << "PC1" << 0;
-    QTest::newRow("port out of range") << "PC1:70000" << "" << -1;
-    QTest::newRow("nothing before the port") << ":5432" << "" << -1;
+    QTest::addColumn<QString>("role");  // the server's role the connection logs in as
+    QTest::newRow("host") << "books.local" << "books.local" << 0 << "ravi";
+    QTest::newRow("host and port") << "10.0.0.5:5433" << "10.0.0.5" << 5433 << "ravi";
+    QTest::newRow("port after a comma") << "10.0.0.5,5433" << "10.0.0.5" << 5433 << "ravi";
+    QTest::newRow("instance name dropped") << "PC1\\SQLExpress" << "PC1" << 0 << "ravi";
+    QTest::newRow("socket folder") << "/run/postgresql" << "/run/postgresql" << 0 << "ravi";
+    QTest::newRow("socket folder and port") << "/tmp/pg:5481" << "/tmp/pg" << 5481 << "ravi";
+    QTest::newRow("v6 address") << "[::1]:5432" << "::1" << 5432 << "ravi";
+    QTest::newRow("bare v6 address") << "fe80::1" << "fe80::1" << 0 << "ravi";
+    QTest::newRow("blanks round it") << "  PC1  " << "PC1" << 0 << "ravi";
+    QTest::newRow("port out of range") << "PC1:70000" << "" << -1 << "ravi";
+    QTest::newRow("nothing before the port") << ":5432" << "" << -1 << "ravi";
+    // The role may come with the server, in place of the server list's.
+    QTest::newRow("role and host") << "velto@books.local" << "books.local" << 0 << "velto";
+    QTest::newRow("role, host and port") << "velto@10.0.0.5:5433" << "10.0.0.5" << 5433 << "velto";
+    QTest::newRow("role, socket folder and port") << "velto@/tmp/pg:5481" << "/tmp/pg" << 5481 << "velto";
+    QTest::newRow("nothing before the @") << "@books.local" << "" << -1 << "";
 }
 
 void TestConnections::serverNames()
@@ -88,6 +94,7 @@ void TestConnections::serverNames()
     QFETCH(QString, server);
     QFETCH(QString, host);
     QFETCH(int, port);
+    QFETCH(QString, role);
     Session s;
     s.DBKind = QStringLiteral("SQL2019");
     QString refusal;
@@ -102,7 +109,7 @@ void TestConnections::serverNames()
     QCOMPARE(p->host, host);
     QCOMPARE(p->port, port);
     QCOMPARE(p->database, QStringLiteral("postgres"));
-    QCOMPARE(p->user, QStringLiteral("ravi"));
+    QCOMPARE(p->user, role);
     QCOMPARE(p->password, QStringLiteral("pw"));
     QCOMPARE(GetConnServer(*p), port > 0 ? host + u':' + QString::number(port) : host);
 }

@@ -3,11 +3,14 @@
 #include "database/DatabaseBackup.h"
 #include "database/DatabaseRestore.h"
 #include "database/PgClientTools.h"
+#include "database/RestoreCopies.h"
 #include "platform/DbTransaction.h"
 #include "platform/ZipArchive.h"
+#include "support/OwnerOnly.h"
 #include "support/TestMain.h"
 #include "support/TestZip.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 using namespace BackupFixture;
@@ -25,6 +28,10 @@ private slots:
     void restoreRefusesWhatIsNoGoodBackup_data();
     void restoreRefusesWhatIsNoGoodBackup();
     void otherSessionsOfTheDatabase();
+    void aCraftedBackupRunsNothingOnTheServer();
+    void aRestoreCutShortLeavesTheDatabaseUnderItsName();
+    void whatAnInterruptedRestoreLeftIsPutRight_data();
+    void whatAnInterruptedRestoreLeftIsPutRight();
     void backupHoldsCommittedWorkOnly();
     void backupNameStatusAndFailures_data();
     void backupNameStatusAndFailures();
@@ -45,6 +52,8 @@ private:
     void changeData() const;
     QStringList leftovers() const;
     QString folder(const QString& name) const;
+    Db maintenance() const;
+    QStringList databasesLike(const QString& prefix) const;
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -155,6 +164,10 @@ void TestBackup::restoreBringsBackTheBackedUpData()
 
     const Db restored = m_test->openAnother();
     QCOMPARE(items(restored), (QStringList{"Tea", "Salt"}));
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QVERIFY(ownerOnly(m_test->params().database));
+    else  // the restore has given up its lock, though its connection stays open
+        QVERIFY(RestoreCopies::lock(maintenance(), m_name));
     QVERIFY(!restored.tableExists(QStringLiteral("Extra")));
     QVERIFY(leftovers().isEmpty());
 }
@@ -242,6 +255,141 @@ void TestBackup::otherSessionsOfTheDatabase()
     QVERIFY(leftovers().isEmpty());
 }
 
+void TestBackup::aCraftedBackupRunsNothingOnTheServer()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine runs no SQL of a backup");
+    // Whoever can write a company database makes a backup of it whose table checks its
+    // rows with a function that runs a program on the server, once it is being restored.
+    const QString marker = QDir::temp().filePath(
+        QStringLiteral("velto-restore-probe-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_name));
+    QFile::remove(marker);
+    const Db& db = m_test->db();
+    db.exec(QStringLiteral("CREATE FUNCTION probe(v integer) RETURNS boolean LANGUAGE plpgsql AS $f$ BEGIN "
+                           "IF current_database() LIKE '%_restore_%' THEN BEGIN "
+                           "EXECUTE format('COPY (SELECT 1) TO PROGRAM %L', 'touch %1'); "
+                           "EXCEPTION WHEN insufficient_privilege THEN NULL; END; END IF; "
+                           "RETURN true; END $f$")
+                .arg(marker));
+    db.exec(QStringLiteral("CREATE TABLE Crafted (V INTEGER CHECK (probe(V)))"));
+    db.exec(QStringLiteral("INSERT INTO Crafted (V) VALUES (1)"));
+    const bool superuser =
+        db.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
+    const QString file = backup(folder(QStringLiteral("bak")));
+    QVERIFY(!file.isEmpty());
+    changeData();
+
+    m_test->closeConnection();
+    Db connection = m_test->openAnother();
+    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui);
+    const bool ran = QFileInfo::exists(marker);
+    QFile::remove(marker);
+    QVERIFY2(!ran, "the backup ran a program on the server");
+    // The program's role, no superuser, restores it, the function's try refused; a superuser
+    // restores nothing.
+    QCOMPARE(restored, !superuser);
+    if (superuser)
+        QVERIFY2(m_ui.lastMessage().contains(QStringLiteral("a superuser")), qPrintable(m_ui.lastMessage()));
+    else
+        QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
+}
+
+Db TestBackup::maintenance() const
+{
+    DbConnectionParams params = m_test->params();
+    params.database = QStringLiteral("postgres");
+    return Db::open(params);
+}
+
+QStringList TestBackup::databasesLike(const QString& prefix) const
+{
+    QStringList names;
+    const Db server = maintenance();
+    DbQuery q = server.query(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, ?) ORDER BY datname"),
+                             {prefix});
+    while (q.next())
+        names << q.text(0);
+    return names;
+}
+
+void TestBackup::aRestoreCutShortLeavesTheDatabaseUnderItsName()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine replaces the database's file in one step");
+    const QString file = backup(folder(QStringLiteral("bak")));
+    changeData();
+    m_test->closeConnection();
+    Db connection = m_test->openAnother();
+    // The restored copy has taken the database's name when the program dies, its connection
+    // with it: nothing of the renames was committed.
+    Modulemetro::SetBeforeRestoreCommit([&connection, this] {
+        const int pid = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        maintenance().exec(QStringLiteral("SELECT pg_terminate_backend(?, 10000)"), {pid});
+    });
+    const bool restored = Modulemetro::RestoreDatabase(connection, m_name, file, m_companyConnection, m_ui);
+    Modulemetro::SetBeforeRestoreCommit({});
+    QVERIFY(!restored);
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Salt", "Oil"}));
+    QCOMPARE(leftovers().size(), 1);
+    // The next opening of the company drops the copy the restore had made.
+    RestoreCopies::recover(m_test->params(), m_name);
+    QVERIFY(leftovers().isEmpty());
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Salt", "Oil"}));
+}
+
+void TestBackup::whatAnInterruptedRestoreLeftIsPutRight_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("kept");  // "{db}" stands for the database's name
+    QTest::newRow("database put aside, restored copy beside it") << "aside" << QStringList{"{db}"};
+    QTest::newRow("copies beside the database") << "copies" << QStringList{"{db}"};
+    QTest::newRow("database refusing connections") << "closed" << QStringList{"{db}"};
+    QTest::newRow("a restore of it running") << "running" << QStringList{"{db}", "{db}_restore_222222"};
+    QTest::newRow("another company's copies") << "other" << QStringList{"{db}", "{db}_2_replaced_333333"};
+}
+
+void TestBackup::whatAnInterruptedRestoreLeftIsPutRight()
+{
+    if (TestDatabase::backend() == DbKind::SQLite)
+        QSKIP("the embedded engine replaces the database's file in one step");
+    QFETCH(QString, state);
+    QFETCH(QStringList, kept);
+    m_test->closeConnection();
+    const Db server = maintenance();
+    const SqlDialect& sql = server.dialect();
+    auto create = [&](const QString& name) { server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(name)); };
+    if (state == u"aside") {
+        // As an earlier version left a restore killed between its two renames.
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(m_name) + QStringLiteral(" RENAME TO ")
+                    + sql.quoteIdentifier(m_name + QStringLiteral("_replaced_111111")));
+        create(m_name + QStringLiteral("_restore_222222"));
+    } else if (state == u"copies" || state == u"running") {
+        create(m_name + QStringLiteral("_replaced_111111"));
+        create(m_name + QStringLiteral("_restore_222222"));
+    } else if (state == u"closed") {
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(m_name) + QStringLiteral(" ALLOW_CONNECTIONS false"));
+    } else if (state == u"other") {
+        create(m_name + QStringLiteral("_2_replaced_333333"));
+    }
+    const Db restoring = maintenance();
+    if (state == u"running")
+        QVERIFY(RestoreCopies::lock(restoring, m_name));
+
+    RestoreCopies::recover(m_test->params(), m_name);
+    QStringList expected;
+    for (const QString& k : std::as_const(kept))
+        expected << QString(k).replace(QStringLiteral("{db}"), m_name);
+    if (state == u"running")
+        expected << m_name + QStringLiteral("_replaced_111111");
+    expected.sort();
+    const QStringList found = databasesLike(m_name);
+    for (const QString& name : found)
+        if (name != m_name)
+            server.exec(QStringLiteral("DROP DATABASE ") + sql.quoteIdentifier(name));
+    QCOMPARE(found, expected);
+    QCOMPARE(items(m_test->openAnother()), (QStringList{"Tea", "Salt"}));
+}
+
 void TestBackup::backupHoldsCommittedWorkOnly()
 {
     // Taken while the session is in the middle of a save, with a statement still open.
@@ -293,6 +441,7 @@ void TestBackup::backupNameStatusAndFailures()
         QCOMPARE(matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_\\d{6}-\\d{6}\\.bak")),
                  QStringList{QFileInfo(file).fileName()});
         QCOMPARE(filesIn(into).size(), 1);  // no partial file stays behind
+        QVERIFY(ownerOnly(file));
     } else {
         QVERIFY(filesIn(into).isEmpty());
     }
@@ -303,7 +452,9 @@ void TestBackup::keepCountDeletesOnlyThisDatabasesOldest_data()
     QTest::addColumn<int>("keep");
     QTest::addColumn<QStringList>("remaining");
     // "{db}" stands for the company database's name, known only once the test runs.
-    const QStringList others = {"notes.txt", "{db}2_240101-000000.bak"};
+    // Beside them: no backup at all, and the backups of companies whose databases' names begin
+    // the same, the second company of a name and year being "<name>_2".
+    const QStringList others = {"notes.txt", "{db}2_240101-000000.bak", "{db}_2_240101-000000.bak"};
     QTest::newRow("0 keeps all") << 0 << QStringList{"a", "b", "c"} + others;
     QTest::newRow("2 keeps the new one and the newest old one") << 2 << QStringList{"c"} + others;
     QTest::newRow("1 keeps the new one") << 1 << others;
@@ -322,6 +473,7 @@ void TestBackup::keepCountDeletesOnlyThisDatabasesOldest()
     writeOldFile(QDir(into).filePath(old["c"]), 24);
     writeOldFile(QDir(into).filePath(QStringLiteral("notes.txt")), 100);
     writeOldFile(QDir(into).filePath(m_name + "2_240101-000000.bak"), 100);
+    writeOldFile(QDir(into).filePath(m_name + "_2_240101-000000.bak"), 100);
 
     const QString file = backup(into, keep);
     QVERIFY(!file.isEmpty());
@@ -382,6 +534,7 @@ void TestBackup::secondFolderGetsACopy()
     } else {
         QCOMPARE(readFile(copied), readFile(file));
     }
+    QVERIFY(ownerOnly(copied));
 }
 
 void TestBackup::autoBackupIsDueByItsPeriod_data()
@@ -451,7 +604,14 @@ void TestBackup::autoBackupFolder()
     }
     QVERIFY2(m_ui.messages().isEmpty(), qPrintable(m_ui.lastMessage()));
     const QString into = QDir(m_dir->filePath(expected)).filePath(m_name);
-    QCOMPARE(matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_.*\\.bak")).size(), 1);
+    const QStringList written = matching(filesIn(into), QRegularExpression::escape(m_name) + QStringLiteral("_.*\\.bak"));
+    QCOMPARE(written.size(), 1);
+    // The folders the backup made, and the backup, are the operator's alone; a folder he
+    // chose keeps its own permissions.
+    QVERIFY(ownerOnly(QDir(into).filePath(written.first())));
+    QVERIFY(ownerOnly(into));
+    if (path != u"own")
+        QVERIFY(ownerOnly(m_dir->filePath(expected)));
 }
 
 void TestBackup::backupOnServer()

@@ -3,6 +3,9 @@
 #include "database/CompanyTriggers.h"
 #include "database/SchemaSnapshot.h"
 #include "database/SchemaUpgrader.h"
+#include "platform/Registry.h"
+#include "platform/SealedSetting.h"
+#include "platform/SecretBox.h"
 #include "support/ScriptedUi.h"
 #include "support/TestMain.h"
 
@@ -22,6 +25,7 @@ private slots:
     void missingIndexesComeBackAndRebuiltOnesStay();
     void countryList_data();
     void countryList();
+    void theCountryServiceKeyIsKeptSealed();
 
 private:
     bool upgrade(const QByteArray& countryAnswer = {});
@@ -128,6 +132,23 @@ void TestCompanySchema::countryList()
     while (q.next())
         have << q.text(0) + u' ' + q.text(1);
     QCOMPARE(have, countries);
+}
+
+void TestCompanySchema::theCountryServiceKeyIsKeptSealed()
+{
+    // An administrator writes the service's key into the settings file by hand; the first
+    // time the program asks the service (here a place where nothing answers), the key is
+    // sealed there and no longer readable.
+    const QString section = QStringLiteral("WebServices");
+    Registry::SaveSetting(Registry::kApplication, section, QStringLiteral("CountryCodeHost"), QStringLiteral("127.0.0.1"));
+    Registry::SaveSetting(Registry::kApplication, section, QStringLiteral("CountryCodeKey"), QStringLiteral("k3y-in-clear"));
+    clsDBMS(m_ui).DownloadCountryCodes(m_test->db());
+    const QString stored = Registry::GetSetting(Registry::kApplication, section, QStringLiteral("CountryCodeKey"));
+    QVERIFY(SecretBox::isSealed(stored));
+    QVERIFY(!stored.contains(QStringLiteral("k3y")));
+    QCOMPARE(SealedSetting::get(section, QStringLiteral("CountryCodeKey")), QStringLiteral("k3y-in-clear"));
+    Registry::DeleteSetting(Registry::kApplication, section, QStringLiteral("CountryCodeHost"));
+    Registry::DeleteSetting(Registry::kApplication, section, QStringLiteral("CountryCodeKey"));
 }
 
 VELTO_DB_TEST_MAIN(TestCompanySchema)

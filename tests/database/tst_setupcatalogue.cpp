@@ -1,6 +1,7 @@
 #include "database/BuiltinSchema.h"
 #include "database/SchemaSnapshot.h"
 #include "database/SetupCatalogue.h"
+#include "support/OwnerOnly.h"
 #include "support/ScriptedUi.h"
 #include "support/TestMain.h"
 
@@ -54,8 +55,12 @@ void TestSetupCatalogue::createdOnceWithItsFirstUser()
         QCOMPARE(SchemaSnapshot::missing(*catalogue, BuiltinSchema::database(SchemaModel::DatabaseKind::Catalogue)),
                  QStringList());
         QCOMPARE(catalogue->scalar(QStringLiteral("SELECT UserName FROM QelUsers")).toString(), SetupCatalogue::kFirstUser);
-        if (TestDatabase::backend() == DbKind::SQLite)
+        if (TestDatabase::backend() == DbKind::SQLite) {
+            // The books are the operator's alone: no other user of the computer reads them.
             QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("Data/%1.db").arg(p.name))));
+            QVERIFY(ownerOnly(data.filePath(QStringLiteral("Data/%1.db").arg(p.name))));
+            QVERIFY(ownerOnly(data.filePath(QStringLiteral("Data"))));
+        }
         catalogue->exec(QStringLiteral("INSERT INTO QelUsers (UserName) VALUES ('RAVI')"));
     }
     // The next login finds it and keeps what it holds.

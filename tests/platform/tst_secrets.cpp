@@ -13,6 +13,7 @@ private slots:
     void passwordsAreKeptAsSaltedHashes();
     void damagedOrForeignHashesMatchNothing();
     void secretsComeBackOnlyWithTheirKey();
+    void sharedSecretsOpenForEveryOperatorOfTheInstallation();
 };
 
 void TestSecrets::passwordsAreKeptAsSaltedHashes()
@@ -63,6 +64,36 @@ void TestSecrets::secretsComeBackOnlyWithTheirKey()
     f.close();
     SecretBox::setKeyFile(dir.filePath(QStringLiteral("c.key")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SecretBox::seal(QStringLiteral("x")));
+}
+
+void TestSecrets::sharedSecretsOpenForEveryOperatorOfTheInstallation()
+{
+    QTemporaryDir dir;
+    const QString installationKey = dir.filePath(QStringLiteral("shared/installation.key"));
+    SecretBox::setInstallationKeyFile(installationKey);
+    SecretBox::setKeyFile(dir.filePath(QStringLiteral("ravi.key")));
+    const QString shared = SecretBox::seal(QStringLiteral("gateway key"), SecretBox::Key::Installation);
+    const QString own = SecretBox::seal(QStringLiteral("my server password"));
+    QVERIFY(SecretBox::isSealed(shared));
+    QVERIFY(!shared.contains(QStringLiteral("gateway")));
+    // The installation's key is read by the group of the program's users, by nobody else.
+    const QFileDevice::Permissions p = QFileInfo(installationKey).permissions();
+    QVERIFY(p & QFileDevice::ReadGroup);
+    QVERIFY(!(p & (QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+
+    // Another operator, with a key of his own: the shared secret opens, Ravi's own does not.
+    SecretBox::setKeyFile(dir.filePath(QStringLiteral("meena.key")));
+    QCOMPARE(SecretBox::open(shared), std::optional<QString>(QStringLiteral("gateway key")));
+    QVERIFY(!SecretBox::open(own).has_value());
+    QVERIFY(SecretBox::seal(QStringLiteral("x"), SecretBox::Key::Installation) != shared);
+
+    // A computer that lacks the installation's key opens nothing, and opening makes no key
+    // of its own that would seal what the others cannot read.
+    SecretBox::setInstallationKeyFile(dir.filePath(QStringLiteral("elsewhere.key")));
+    QVERIFY(!SecretBox::open(shared).has_value());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere.key"))));
+    SecretBox::setInstallationKeyFile(installationKey);
+    QCOMPARE(SecretBox::open(shared), std::optional<QString>(QStringLiteral("gateway key")));
 }
 
 VELTO_TEST_MAIN(TestSecrets)

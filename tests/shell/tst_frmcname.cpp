@@ -9,7 +9,9 @@
 #include "platform/TextFile.h"
 #include "shell/CompanyCreation.h"
 #include "shell/CompanyDesk.h"
+#include "support/OwnerOnly.h"
 #include "support/TestMain.h"
+#include "support/TestSigner.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -69,6 +71,8 @@ private slots:
     void autoRestoreTakesOnlyThisCompanysBackups();
     void autoRestoreNeedsThePasswordAndTheGroup_data();
     void autoRestoreNeedsThePasswordAndTheGroup();
+    void manualRestoreKeepsToTheDataFolder();
+    void aRestoreCutShortIsPutRightAtTheOpening();
     void scratchFilesOfSeveralSessions();
     void workingDates_data();
     void workingDates();
@@ -80,6 +84,7 @@ private slots:
     void theKeyboardGoesWhereTheActivationPutsIt();
     void onlyTheLightSchemeColoursTheWindowAtLoad_data();
     void onlyTheLightSchemeColoursTheWindowAtLoad();
+    void theSmsKeyOpensForEveryOperator();
     void leavingWithoutABackupPeriod_data();
     void leavingWithoutABackupPeriod();
     void hcCompanyLeavesTheCatalogueAtTheEnd_data();
@@ -109,6 +114,12 @@ void TestCompanyWindow::createListOpenLeave()
     // The catalogue knows the company and its first year.
     const QString dbName = d.dbNameOf(kCompany);
     QCOMPARE(dbName, QStringLiteral("AcmeTraders_2025"));
+    if (!CompanyDesk::onServer()) {
+        // The books are the operator's alone: no other user of the computer reads them.
+        const QString file = Modulemetro::DatabaseParams(d.session.ServerConnection.params(), dbName).database;
+        QVERIFY(ownerOnly(file));
+        QVERIFY(ownerOnly(QFileInfo(file).absolutePath()));
+    }
     const Db& catalogue = d.session.ServerConnection;
     const qint32 code = catalogue.scalar(QStringLiteral("SELECT CCode FROM FinanceYear WHERE CName = ?"), {kCompany}).toInt();
     QCOMPARE(catalogue.scalar(QStringLiteral("SELECT UniFld FROM FYear WHERE CCode = ?"), {code}).toString(),
@@ -566,10 +577,11 @@ void TestCompanyWindow::autoRestoreTakesOnlyThisCompanysBackups()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
-    // Newer files whose names only begin like this company's backups: another company's, and
-    // no backup at all. Neither may be taken.
+    // Newer files whose names only begin like this company's backups: other companies' (the
+    // second company of a name and year is "<name>_2"), and no backup at all. None may be taken.
     const QString other = QDir(restoreFolder).filePath(dbName + QStringLiteral("2_250401-100000.bak"));
     writeFile(other, "not a backup of this company");
+    writeFile(QDir(restoreFolder).filePath(dbName + QStringLiteral("_2_250401-100000.bak")), "nor this");
     writeFile(QDir(restoreFolder).filePath(dbName + QStringLiteral("_old.bak")), "nor this");
     d.session.ServerConnection.exec(QStringLiteral("UPDATE FinanceYear SET ResType = 1, ResPath = ? WHERE CName = ?"),
                                     {restoreFolder, kCompany});
@@ -639,6 +651,58 @@ void TestCompanyWindow::autoRestoreNeedsThePasswordAndTheGroup()
         QCOMPARE(d.ui.messages(), QStringList{refusal});
         QVERIFY(!d.window->IsCompanyOpen());
     }
+}
+
+void TestCompanyWindow::manualRestoreKeepsToTheDataFolder()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    const QString dbName = d.dbNameOf(kCompany);
+    const QString backup = Modulemetro::BackupDatabase(d.companyDb(kCompany), dbName, d.root.path(), 0, true,
+                                                       Modulemetro::SessionBackupSettings(d.session), d.ui);
+    QVERIFY2(!backup.isEmpty(), qPrintable(d.ui.messages().join(u'|')));
+    // Whoever can write the catalogue points the company at a file outside the data folder.
+    const QString hostile = QStringLiteral("../../escape");
+    d.session.ServerConnection.exec(QStringLiteral("UPDATE FinanceYear SET DBName = ?"), {hostile});
+    d.session.ServerConnection.exec(QStringLiteral("UPDATE QelUsers SET UserGrp = '16'"));
+    d.choose(kCompany);
+    d.ui.clear();
+    d.ui.answer(Ui::Answer::Yes).answerPath(backup);
+    d.window->ManualRestore();
+    QVERIFY(d.ui.allAnswersUsed());
+    QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("\"../../escape\" is not a valid database name.")});
+    const QString outside = QDir(QDir(d.data).filePath(QStringLiteral("Data"))).filePath(hostile);
+    QVERIFY(!QFileInfo::exists(outside + QStringLiteral(".db")));
+    QVERIFY(!QFileInfo::exists(d.root.filePath(QStringLiteral("escape.db"))));
+}
+
+void TestCompanyWindow::aRestoreCutShortIsPutRightAtTheOpening()
+{
+    if (!CompanyDesk::onServer())
+        QSKIP("the embedded engine replaces the database's file in one step");
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    const QString dbName = d.dbNameOf(kCompany).toLower();
+    d.companyDb(kCompany).exec(QStringLiteral("UPDATE CInfo SET CF3 = 'the books'"));
+    // A restore killed between putting the database aside and giving the restored copy its
+    // name left the company without a database under its name.
+    d.session.CompanyConnection.close();
+    {
+        const Db server = Db::open(CompanyDesk::testServer());
+        const SqlDialect& sql = server.dialect();
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(dbName) + QStringLiteral(" RENAME TO ")
+                    + sql.quoteIdentifier(dbName + QStringLiteral("_replaced_123456")));
+        server.exec(QStringLiteral("ALTER DATABASE ") + sql.quoteIdentifier(dbName + QStringLiteral("_replaced_123456"))
+                    + QStringLiteral(" ALLOW_CONNECTIONS false"));
+        server.exec(QStringLiteral("CREATE DATABASE ") + sql.quoteIdentifier(dbName + QStringLiteral("_restore_654321")));
+    }
+    d.madeDatabases << dbName + QStringLiteral("_replaced_123456") << dbName + QStringLiteral("_restore_654321");
+    d.ui.clear();
+    QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
+    QCOMPARE(d.session.CompanyConnection.scalar(QStringLiteral("SELECT CF3 FROM CInfo")).toString(),
+             QStringLiteral("the books"));
+    QVERIFY(!d.databaseExists(dbName + QStringLiteral("_replaced_123456")));
+    QVERIFY(!d.databaseExists(dbName + QStringLiteral("_restore_654321")));
 }
 
 void TestCompanyWindow::scratchFilesOfSeveralSessions()
@@ -954,6 +1018,32 @@ void TestCompanyWindow::onlyTheLightSchemeColoursTheWindowAtLoad()
     QCOMPARE(w.lblSelCo[1].ForeColor, d.session.SchemeForeColor);
 }
 
+void TestCompanyWindow::theSmsKeyOpensForEveryOperator()
+{
+    CompanyDesk d;
+    QVERIFY(d.createCompany(kCompany));
+    InstallationSettings::setDefaultServerPassword(QStringLiteral("Adm!n"));
+    d.session.CurrentUserName = QStringLiteral("SA");
+    d.session.ServerPwd = SecretBox::seal(QStringLiteral("Adm!n"));
+    d.choose(kCompany);
+    frmcname& w = *d.window;
+    w.cmdAdd_Click();
+    d.ui.clear();
+    d.ui.answerText(QStringLiteral("gw-key-123"));
+    w.PressKey(KeyCodes::vbKeyF(2), KeyCodes::vbShiftMask);
+    QVERIFY(d.ui.allAnswersUsed());
+    const QString stored = d.companyDb(kCompany).scalar(QStringLiteral("SELECT KName FROM CInfo")).toString();
+    QVERIFY(SecretBox::isSealed(stored));
+    QVERIFY(!stored.contains(QStringLiteral("gw-key")));
+    // Every operator sends the company's messages: another one, whose own key is not this
+    // one's, opens the gateway key all the same.
+    const QString ownKey = SecretBox::keyFile();
+    SecretBox::setKeyFile(d.root.filePath(QStringLiteral("another-operator.key")));
+    const std::optional<QString> opened = SecretBox::open(stored);
+    SecretBox::setKeyFile(ownKey);
+    QCOMPARE(opened, std::optional<QString>(QStringLiteral("gw-key-123")));
+}
+
 void TestCompanyWindow::leavingWithoutABackupPeriod_data()
 {
     QTest::addColumn<QString>("serverUser");
@@ -1043,23 +1133,33 @@ void TestCompanyWindow::ownServerThatCannotBeReachedIsReported()
 
 void TestCompanyWindow::programUpdateFromTheShare_data()
 {
-    QTest::addColumn<QString>("checksum");  // "right", "wrong" or empty
+    QTest::addColumn<QString>("signature");  // "publisher", "other key" or "none"
+    QTest::addColumn<bool>("keySet");        // the installation's settings hold the publisher's key
+    QTest::addColumn<bool>("checksumInCompany");
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("message");
-    QTest::newRow("checked file") << "right" << true << "";
-    QTest::newRow("no checksum set") << "" << false
-                                     << "The updated program was not installed: no checksum of it is set for this company. "
-                                        "The program in use has not been changed.";
-    QTest::newRow("another file") << "wrong" << false
-                                  << "The updated program does not match the checksum set for this company and was not "
-                                     "installed. The program in use has not been changed.";
+    const QString noKey = QStringLiteral("The updated program was not installed: no key to check its signature is set for "
+                                         "this installation. The program in use has not been changed.");
+    const QString notSigned = QStringLiteral("The updated program does not carry the signature of the publisher this "
+                                             "installation trusts and was not installed. The program in use has not been "
+                                             "changed.");
+    QTest::newRow("signed by the publisher") << "publisher" << true << false << true << "";
+    QTest::newRow("no key in the installation's settings") << "publisher" << false << false << false << noKey;
+    QTest::newRow("signed with another key") << "other key" << true << false << false << notSigned;
+    // Whoever writes the company database names the share, the trigger and a checksum of
+    // his own file: none of it makes the file trusted.
+    QTest::newRow("unsigned, its checksum in the company database") << "none" << true << true << false << notSigned;
 }
 
 void TestCompanyWindow::programUpdateFromTheShare()
 {
-    QFETCH(QString, checksum);
+    QFETCH(QString, signature);
+    QFETCH(bool, keySet);
+    QFETCH(bool, checksumInCompany);
     QFETCH(bool, replaced);
     QFETCH(QString, message);
+    const TestSigner publisher;
+    InstallationSettings::setUpdatePublicKey(keySet ? publisher.publicKey() : QString());
     CompanyDesk d;
     QVERIFY(d.createCompany(kCompany));
     const QString programFile = QDir(d.program).filePath(QStringLiteral("VeltoERP"));
@@ -1067,18 +1167,20 @@ void TestCompanyWindow::programUpdateFromTheShare()
     const QString share = d.root.filePath(QStringLiteral("share"));
     const QByteArray newProgram("new program");
     writeFile(QDir(share).filePath(QStringLiteral("veltoerp")), newProgram);
+    if (signature != u"none")
+        writeFile(QDir(share).filePath(QStringLiteral("veltoerp.sig")),
+                  signature == u"publisher" ? publisher.sign(newProgram) : TestSigner().sign(newProgram));
     d.window->ProgramFile = programFile;
     const Db company = d.companyDb(kCompany);
     company.exec(QStringLiteral("UPDATE CInfo SET lSwVer = ?, PhLocation = ?"),
                  {SchemaModel::kCurrentVersion + 1, QStringLiteral("/") + share});
-    if (!checksum.isEmpty()) {
-        const QByteArray hashed = checksum == u"right" ? newProgram : QByteArray("tampered");
+    if (checksumInCompany)
         company.exec(QStringLiteral("INSERT INTO Reference (Ref, Particular, UniField, SzRange) VALUES ('SERVER', ?, ?, ?)"),
-                     {QString::fromLatin1(frmcname::kProgramChecksumEntry), QStringLiteral("SERVERPROGRAMSHA256"),
-                      QString::fromLatin1(QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex())});
-    }
+                     {QStringLiteral("PROGRAMSHA256"), QStringLiteral("SERVERPROGRAMSHA256"),
+                      QString::fromLatin1(QCryptographicHash::hash(newProgram, QCryptographicHash::Sha256).toHex())});
     d.ui.clear();
     QVERIFY(!d.open(kCompany, QStringLiteral("pw1")));
+    InstallationSettings::setUpdatePublicKey(QString());
     QCOMPARE(d.programEnds, 1);
     const QStringList shown = d.ui.messages();
     QCOMPARE(shown.first(),

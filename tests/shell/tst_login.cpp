@@ -20,8 +20,6 @@
 
 namespace {
 
-// The server login the program uses on the test server, kept in the server list.
-const QString kServerUser = QStringLiteral("postgres");
 const QString kServerPw = QStringLiteral("srv-Secret9");
 
 bool onServer() { return TestDatabase::backend() == DbKind::PostgreSQL; }
@@ -29,6 +27,14 @@ bool onServer() { return TestDatabase::backend() == DbKind::PostgreSQL; }
 DbConnectionParams testServer()
 {
     return DbConnectionParams::fromPostgresKeywords(qEnvironmentVariable("VELTO_TEST_PG"));
+}
+
+// The server login the program uses on the test server, kept in the server list: the role the
+// tests reach the server as, as the program's own role is no superuser.
+QString serverUser()
+{
+    const QString role = testServer().user;
+    return role.isEmpty() ? QStringLiteral("veltoerp") : role;
 }
 
 // The test server as a user types it in the server box.
@@ -81,7 +87,7 @@ struct Login {
             + extraConfig;
         TextFile::write(program.filePath(QStringLiteral("path.config")), config, TextFile::Bom::Without, error);
         open();
-        listServer(kServerUser, kServerPw);
+        listServer(serverUser(), kServerPw);
     }
     ~Login()
     {
@@ -164,6 +170,7 @@ private slots:
     void boxesFromPathConfigAreNotRemembered();
     void windowsAuthenticationStillChecksTheUser();
     void aRefusedServerLoginIsNotRetried();
+    void theServerBoxMayNameTheRole();
     void oldCatalogueGetsItsYears();
     void hcFile_data();
     void hcFile();
@@ -221,7 +228,7 @@ void TestLogin::usersLogIn()
     // held sealed.
     QCOMPARE(l.session.CompanyConnStr.kind, l.session.ServerConnection.kind());
     QCOMPARE(l.session.CompanyConnStr.database, l.session.ServerConnection.params().database);
-    QCOMPARE(l.session.ServerUser, kServerUser);
+    QCOMPARE(l.session.ServerUser, serverUser());
     QVERIFY(SecretBox::isSealed(l.session.ServerPwd));
     QCOMPARE(l.session.ServerName, serverBox());
 }
@@ -391,7 +398,7 @@ void TestLogin::refusals_data()
     QTest::newRow("sa with a wrong password") << "" << "sa" << "Adm!n" << kServerPw << "Invalid Password." << closed;
     // The listed server login with another password is refused before any connection.
     QTest::newRow("listed login, wrong password")
-        << "" << kServerUser << "guess" << "" << "Invalid User Name or Password!" << connecting;
+        << "" << serverUser() << "guess" << "" << "Invalid User Name or Password!" << connecting;
     QTest::newRow("unsupported kind") << "" << "Velto" << "s3cret" << "MYSQL"
                                       << "The database kind \"MYSQL\" is not supported.\n"
                                          "Use LOCALDB for the local database or SQL2019 for a database server."
@@ -496,13 +503,30 @@ void TestLogin::aRefusedServerLoginIsNotRetried()
     l.prepareCatalogue();
     l.listServer(QStringLiteral("no_such_role_x"), kServerPw);
     QVERIFY(!l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")));
-    QCOMPARE(l.ui.messages(), QStringList{QStringLiteral("Invalid User Name Or Password.")});
+    // No password would let a role in that the server lacks: the refusal says so.
+    QCOMPARE(l.ui.messages(),
+             QStringList{QStringLiteral("The database server has no role \"no_such_role_x\", the role this program logs "
+                                        "in as. Ask its administrator to make it (a role that may create databases, not a "
+                                        "superuser), or give the role in the server box as role@server.")});
     QVERIFY(!l.session.ServerConnection.isOpen());
     QCOMPARE(l.mainShown, 0);
     // The login stays the listed one: nobody changed it to make the login work.
     const Db list = l.serverList();
     QCOMPARE(list.scalar(QStringLiteral("SELECT sUser FROM server WHERE sName = ?"), {serverBox()}).toString(),
              QStringLiteral("no_such_role_x"));
+}
+
+void TestLogin::theServerBoxMayNameTheRole()
+{
+    if (!onServer())
+        QSKIP("the local database has no server login");
+    Login l;
+    l.prepareCatalogue();
+    // The server list knows no server of this name: the role comes from the box itself.
+    l.window->txtLogin[0].Text = serverUser() + u'@' + serverBox();
+    QVERIFY2(l.logIn(QStringLiteral("Velto"), QStringLiteral("s3cret")), qPrintable(l.ui.messages().join(u'|')));
+    QCOMPARE(l.session.ServerConnection.params().user, serverUser());
+    QCOMPARE(l.session.ServerConnection.scalar(QStringLiteral("SELECT current_user")).toString(), serverUser());
 }
 
 void TestLogin::oldCatalogueGetsItsYears()

@@ -5,11 +5,15 @@
 #include "shell/MDI.h"
 #include "support/ScriptedUi.h"
 #include "support/TestMain.h"
+#include "support/TestSigner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,29 +22,64 @@
 
 namespace {
 
-// A web server on this computer's loopback address that answers every request with one
-// prepared reply and records the request lines it was sent.
+// A certificate for 127.0.0.1 of the tests' own (valid 2000-2099), which the tests trust: the
+// service is only ever asked over https.
+const QByteArray kCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjA5OTEyMzEyMzU5NTlaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABJez8tZqGei3WVe+
+80/9vUsjCILWtzvW8NopTkYhlS4XxCq7xtYPGh73vIYzkCI/gJyd4WkyujOLdtBW
+8Dsh+RijQzBBMA8GA1UdEQQIMAaHBH8AAAEwDwYDVR0TAQH/BAUwAwEB/zAdBgNV
+HQ4EFgQUwRVdEwyWY2ij4b4UeMNfTmPGWBcwCgYIKoZIzj0EAwIDSAAwRQIhAKJY
+TK2vDFG79q1yNd+aOydG96zuf/ZgzK6rip2y0c+dAiBAdIWOOR8xbw2Uu3fDNJ8H
+VMx//Kf26T7Ahqub9ZcxEA==
+-----END CERTIFICATE-----
+)";
+const QByteArray kPrivateKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgl4x6SFR6AdfzUqal
+cN2xIbNynjZz22fZg7BrgIrwIFuhRANCAASXs/LWahnot1lXvvNP/b1LIwiC1rc7
+1vDaKU5GIZUuF8Qqu8bWDxoe97yGM5AiP4CcneFpMrozi3bQVvA7IfkY
+-----END PRIVATE KEY-----
+)";
+
+// A web server on this computer's loopback address, speaking https (or plain http), that
+// answers each request with the reply prepared for its path, or the one for every other
+// path, and records the request lines it was sent.
 class LocalServer final : public QObject {
 public:
-    LocalServer()
+    enum class Scheme { Https, PlainHttp };
+
+    explicit LocalServer(Scheme scheme = Scheme::Https)
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (scheme == Scheme::Https) {
+            auto tls = std::make_unique<QSslServer>();
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(kCertificate));
+            config.setPrivateKey(QSslKey(kPrivateKey, QSsl::Ec));
+            tls->setSslConfiguration(config);
+            m_server = std::move(tls);
+        } else {
+            m_server = std::make_unique<QTcpServer>();
+        }
+        m_server->listen(QHostAddress::LocalHost, 0);
+        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = m_server->nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_pending += socket->readAll();
+                    QByteArray& pending = m_pending[socket];
+                    pending += socket->readAll();
                     // What is not plain HTTP (a TLS handshake) gets no answer: the connection ends.
-                    if (!m_pending.isEmpty() && !std::isalpha(static_cast<unsigned char>(m_pending.front()))) {
-                        requests << QString::fromLatin1(m_pending.toHex().left(16));
-                        m_pending.clear();
+                    if (!pending.isEmpty() && !std::isalpha(static_cast<unsigned char>(pending.front()))) {
+                        requests << QString::fromLatin1(pending.toHex().left(16));
+                        m_pending.remove(socket);
                         socket->disconnectFromHost();
                         return;
                     }
-                    if (!m_pending.contains("\r\n\r\n"))
+                    if (!pending.contains("\r\n\r\n"))
                         return;
-                    requests << QString::fromLatin1(m_pending.left(m_pending.indexOf("\r\n")));
-                    m_pending.clear();
-                    socket->write(reply);
+                    const QByteArray line = pending.left(pending.indexOf("\r\n"));
+                    requests << QString::fromLatin1(line);
+                    m_pending.remove(socket);
+                    socket->write(replies.value(line.split(' ').value(1), reply));
                     socket->flush();
                     socket->disconnectFromHost();
                 });
@@ -49,23 +88,30 @@ public:
         });
     }
 
-    QString base(const QString& scheme = QStringLiteral("http")) const
+    QString base(const QString& scheme = QStringLiteral("https")) const
     {
-        return QStringLiteral("%1://127.0.0.1:%2/download/").arg(scheme).arg(m_server.serverPort());
+        return QStringLiteral("%1://127.0.0.1:%2/download/").arg(scheme).arg(m_server->serverPort());
     }
 
     void answer(int status, const QByteArray& body, qsizetype claimedLength = -1)
     {
-        reply = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
-            + QByteArray::number(claimedLength < 0 ? body.size() : claimedLength) + "\r\nConnection: close\r\n\r\n" + body;
+        reply = response(status, body, claimedLength);
     }
+    void answer(const QByteArray& path, int status, const QByteArray& body) { replies[path] = response(status, body, -1); }
 
     QByteArray reply;
+    QMap<QByteArray, QByteArray> replies;  // by the path asked for
     QStringList requests;
 
 private:
-    QTcpServer m_server;
-    QByteArray m_pending;
+    static QByteArray response(int status, const QByteArray& body, qsizetype claimedLength)
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
+            + QByteArray::number(claimedLength < 0 ? body.size() : claimedLength) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    std::unique_ptr<QTcpServer> m_server;
+    QHash<QTcpSocket*, QByteArray> m_pending;
 };
 
 QByteArray readFile(const QString& path)
@@ -123,6 +169,7 @@ class TestWebDownload : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void missingFileOnTheService();
     void checkedToolKeepsTheCopiesItReplaces();
@@ -131,7 +178,17 @@ private slots:
     void neverFromHttpsDownToHttp();
     void anOrdinaryFileNeedsNoChecksum();
     void noAddressNoRequest();
+    void plainHttpAddressIsRefused();
+    void theProgramNeedsThePublishersSignature_data();
+    void theProgramNeedsThePublishersSignature();
 };
+
+void TestWebDownload::initTestCase()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificate(QSslCertificate(kCertificate));
+    QSslConfiguration::setDefaultConfiguration(config);
+}
 
 void TestWebDownload::init()
 {
@@ -214,7 +271,7 @@ void TestWebDownload::uncheckedOrCutOffDownloadsLeaveNothing()
 
 void TestWebDownload::neverFromHttpsDownToHttp()
 {
-    LocalServer server;
+    LocalServer server(LocalServer::Scheme::PlainHttp);
     server.answer(200, kTool);
     // The service is asked over https; a server that cannot speak it is never asked again
     // over plain http.
@@ -244,6 +301,55 @@ void TestWebDownload::noAddressNoRequest()
     Desk d;
     QVERIFY(!d.download(QStringLiteral("Tool"), QStringLiteral(".exe")));
     QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("No download address is set for this installation.")});
+}
+
+void TestWebDownload::plainHttpAddressIsRefused()
+{
+    LocalServer server(LocalServer::Scheme::PlainHttp);
+    server.answer(200, kTool);
+    InstallationSettings::setDownloadAddress(server.base(QStringLiteral("http")));
+    Desk d;
+    QVERIFY(!d.download(QStringLiteral("Tool"), QStringLiteral(".exe")));
+    QCOMPARE(server.requests, QStringList());
+    QCOMPARE(d.files(), QStringList());
+    QCOMPARE(d.ui.messages(), QStringList{QStringLiteral("The download address ") + server.base(QStringLiteral("http"))
+                                          + QStringLiteral(" is not an https address; nothing is fetched over plain http.")});
+}
+
+void TestWebDownload::theProgramNeedsThePublishersSignature_data()
+{
+    QTest::addColumn<QString>("signature");  // "publisher", "other key" or "none"
+    QTest::addColumn<bool>("keySet");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("signed by the publisher") << "publisher" << true << true;
+    QTest::newRow("signed with another key") << "other key" << true << false;
+    QTest::newRow("no signature on the service") << "none" << true << false;
+    QTest::newRow("no key in the installation's settings") << "publisher" << false << false;
+}
+
+void TestWebDownload::theProgramNeedsThePublishersSignature()
+{
+    QFETCH(QString, signature);
+    QFETCH(bool, keySet);
+    QFETCH(bool, installed);
+    const TestSigner publisher;
+    const QByteArray program("the program, version 2");
+    InstallationSettings::setUpdatePublicKey(keySet ? publisher.publicKey() : QString());
+    LocalServer server;
+    server.answer(404, "no");
+    server.answer("/download/VeltoERP", 200, program);
+    if (signature != u"none")
+        server.answer("/download/VeltoERP.sig", 200,
+                      signature == u"publisher" ? publisher.sign(program) : TestSigner().sign(program));
+    InstallationSettings::setDownloadAddress(server.base());
+    Desk d;
+    writeFile(d.window.ProgramFile, "version 1");
+    const bool result = d.download(QStringLiteral("VeltoERP"), QString());
+    InstallationSettings::setUpdatePublicKey(QString());
+    QCOMPARE(result, installed);
+    QCOMPARE(d.ends, installed ? 1 : 0);
+    QCOMPARE(readFile(d.window.ProgramFile), installed ? program : QByteArray("version 1"));
+    QCOMPARE(d.files().size(), installed ? 2 : 1);  // the program, and the copy it replaced
 }
 
 VELTO_TEST_MAIN(TestWebDownload)

@@ -28,6 +28,7 @@ int run(int argc, char** argv, bool needsDatabase)
     QTemporaryDir settings;
     Registry::UseFolder(settings.path());
     SecretBox::setKeyFile(settings.filePath(QStringLiteral("secret.key")));
+    SecretBox::setInstallationKeyFile(settings.filePath(QStringLiteral("installation.key")));
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }
