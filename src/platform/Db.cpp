@@ -8,6 +8,9 @@
 #include <QSqlError>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <vector>
+
 struct Db::State {
     QString connectionName;
     DbConnectionParams params;
@@ -19,9 +22,13 @@ struct Db::State {
     // PostgreSQL would silently turn the COMMIT into a ROLLBACK, and SQLite would commit
     // the half that succeeded.
     int failedAtDepth = 0;
+    // Statements kept for reuse (reusedQuery), the oldest first.
+    std::vector<std::pair<QString, std::unique_ptr<DbQuery>>> kept;
 
     ~State()
     {
+        // Prepared statements go before their connection does.
+        kept.clear();
         {
             QSqlDatabase db = QSqlDatabase::database(connectionName, false);
             if (db.isValid())
@@ -32,6 +39,10 @@ struct Db::State {
 };
 
 namespace {
+
+// Statements a connection keeps for reuse. The windows repeat a handful each; past this many
+// the oldest is let go, so a caller that varies its statement text does not hoard them.
+constexpr size_t kKeptStatements = 64;
 
 QString nextConnectionName()
 {
@@ -174,28 +185,52 @@ QSqlQuery Db::prepared(const QString& sql, const QVariantList& params) const
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    bool ok;
     if (params.isEmpty()) {
-        ok = q.exec(sql);
+        if (!q.exec(sql))
+            fail(q, sql);
     } else {
-        if (!q.prepare(sql)) {
-            State& s = state();
-            if (s.transactionDepth > 0 && s.failedAtDepth == 0)
-                s.failedAtDepth = s.transactionDepth;
-            throw DbError::fromSqlError(q.lastError(), sql);
-        }
-        const DbKind k = kind();
-        for (const QVariant& p : params)
-            q.addBindValue(driverValue(p, k));
-        ok = q.exec();
-    }
-    if (!ok) {
-        State& s = state();
-        if (s.transactionDepth > 0 && s.failedAtDepth == 0)
-            s.failedAtDepth = s.transactionDepth;
-        throw DbError::fromSqlError(q.lastError(), sql);
+        if (!q.prepare(sql))
+            fail(q, sql);
+        bindAndExec(q, params, sql);
     }
     return q;
+}
+
+DbQuery& Db::reusedQuery(const QString& sql, const QVariantList& params) const
+{
+    State& s = state();
+    auto it = std::find_if(s.kept.begin(), s.kept.end(), [&sql](const auto& k) { return k.first == sql; });
+    if (it == s.kept.end()) {
+        QSqlQuery q(handle());
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(sql))
+            fail(q, sql);
+        if (s.kept.size() >= kKeptStatements)
+            s.kept.erase(s.kept.begin());
+        s.kept.emplace_back(sql, std::make_unique<DbQuery>(std::move(q)));
+        it = s.kept.end() - 1;
+    }
+    DbQuery& rows = *it->second;
+    bindAndExec(rows.m_query, params, sql);
+    return rows;
+}
+
+void Db::bindAndExec(QSqlQuery& q, const QVariantList& params, const QString& sql) const
+{
+    const DbKind k = kind();
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, driverValue(params[i], k));
+    if (!q.exec())
+        fail(q, sql);
+}
+
+void Db::fail(const QSqlQuery& q, const QString& sql) const
+{
+    State& s = state();
+    if (s.transactionDepth > 0 && s.failedAtDepth == 0)
+        s.failedAtDepth = s.transactionDepth;
+    throw DbError::fromSqlError(q.lastError(), sql);
 }
 
 int Db::exec(const QString& sql, const QVariantList& params) const

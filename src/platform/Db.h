@@ -36,8 +36,11 @@ public:
     Currency currency(const QString& column) const;
     QSqlRecord record() const { return m_query.record(); }
     int columnCount() const { return m_query.record().count(); }
+    // Lets go of the rows not read: SQLite keeps a read snapshot while a statement is unfinished.
+    void finish() { m_query.finish(); }
 
 private:
+    friend class Db;
     QSqlQuery m_query;
 };
 
@@ -58,6 +61,10 @@ public:
     // Runs a statement and returns the number of rows it changed (-1 where not known).
     int exec(const QString& sql, const QVariantList& params = {}) const;
     DbQuery query(const QString& sql, const QVariantList& params = {}) const;
+    // For a statement that repeats (at every key press, for every row): prepared once,
+    // kept with this connection and run again with new values. Its rows are read, and
+    // finished, before the same statement runs again.
+    DbQuery& reusedQuery(const QString& sql, const QVariantList& params = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     bool exists(const QString& sql, const QVariantList& params = {}) const;
@@ -78,6 +85,10 @@ private:
     struct State;
     explicit Db(std::shared_ptr<State> state) : m_state(std::move(state)) {}
     QSqlQuery prepared(const QString& sql, const QVariantList& params) const;
+    // Binds `params` to a prepared query in order and runs it; a failure marks the open
+    // work as failed and throws.
+    void bindAndExec(QSqlQuery& q, const QVariantList& params, const QString& sql) const;
+    [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
     State& state() const;
     // Transaction bookkeeping for DbTransaction: a top-level BEGIN, or a savepoint (its name
     // returned) when work is already open on this connection.

@@ -18,9 +18,19 @@ DbError::Kind classify(const QSqlError& error)
         return DbError::Kind::UniqueViolation;
     if (code == u"19" && error.databaseText().contains(u"FOREIGN KEY constraint failed"))
         return DbError::Kind::ForeignKeyViolation;
-    if (error.type() == QSqlError::ConnectionError)
-        return DbError::Kind::ConnectionLost;
-    return DbError::Kind::Other;
+    if (error.type() != QSqlError::ConnectionError)
+        return DbError::Kind::Other;
+    // SQLite's driver reports every failure of a running statement as a connection error; its
+    // result codes (at most four digits, the primary code in the low byte) tell a file that
+    // cannot be reached (I/O error, cannot open, not a database) from a refused statement.
+    bool sqliteCode = false;
+    const int result = code.size() <= 4 ? code.toInt(&sqliteCode) : 0;
+    if (sqliteCode) {
+        const int primary = result & 0xff;
+        return primary == 10 || primary == 14 || primary == 26 ? DbError::Kind::ConnectionLost
+                                                               : DbError::Kind::Other;
+    }
+    return DbError::Kind::ConnectionLost;
 }
 
 } // namespace

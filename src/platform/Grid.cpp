@@ -10,6 +10,19 @@ namespace {
     throw std::out_of_range(what);
 }
 
+// Two cells that both read as numbers compare as numbers (so 9 comes before 10); any other
+// pair compares as text without regard to case.
+int compareGeneric(const QString& a, const QString& b)
+{
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.trimmed().toDouble(&aNumber);
+    const double y = b.trimmed().toDouble(&bNumber);
+    if (aNumber && bNumber)
+        return x < y ? -1 : (x > y ? 1 : 0);
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 Grid::Grid(QString name, QObject* parent)
@@ -19,6 +32,7 @@ Grid::Grid(QString name, QObject* parent)
     m_columns.resize(m_cols);
     m_cells.assign(2, RowCells(m_cols));
     m_rowHeights.assign(2, kDefaultRowHeight);
+    m_rowData.assign(2, 0);
 }
 
 bool Grid::validCell(int row, int col) const
@@ -32,6 +46,7 @@ void Grid::setRows(int rows)
         outOfRange("Invalid Row value");
     m_cells.resize(size_t(rows), RowCells(m_cols));
     m_rowHeights.resize(size_t(rows), kDefaultRowHeight);
+    m_rowData.resize(size_t(rows), 0);
     clampCurrent();
     announceReset();
 }
@@ -129,6 +144,7 @@ void Grid::AddItem(const QString& text, int index)
         cells[size_t(c)].text = parts[c];
     m_cells.insert(m_cells.begin() + index, std::move(cells));
     m_rowHeights.insert(m_rowHeights.begin() + index, kDefaultRowHeight);
+    m_rowData.insert(m_rowData.begin() + index, 0);
     announceReset();
 }
 
@@ -141,6 +157,7 @@ void Grid::RemoveItem(int index)
         outOfRange("Cannot remove a fixed row");
     m_cells.erase(m_cells.begin() + index);
     m_rowHeights.erase(m_rowHeights.begin() + index);
+    m_rowData.erase(m_rowData.begin() + index);
     clampCurrent();
     announceReset();
 }
@@ -215,6 +232,58 @@ void Grid::setColAlignment(int col, int alignment)
         outOfRange("Subscript out of range");
     m_columns[size_t(col)].alignment = alignment;
     announceColumn(col);
+}
+
+qint64 Grid::RowData(int row) const
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    return m_rowData[size_t(row)];
+}
+
+void Grid::setRowData(int row, qint64 value)
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    m_rowData[size_t(row)] = value;
+}
+
+void Grid::setSort(int order)
+{
+    if (order == SortNone)
+        return;
+    if (order != SortGenericAscending && order != SortGenericDescending)
+        outOfRange("Invalid property value");
+    const size_t first = size_t(m_fixedRows);
+    if (Rows() - m_fixedRows < 2)
+        return;
+    const size_t col = size_t(m_col);
+    std::vector<size_t> sorted(m_cells.size() - first);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = first + i;
+    // Rows whose keys tie keep their order, so sorting twice gives the same grid.
+    const bool descending = order == SortGenericDescending;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
+        const int c = compareGeneric(m_cells[a][col].text, m_cells[b][col].text);
+        return descending ? c > 0 : c < 0;
+    });
+    std::vector<RowCells> cells;
+    std::vector<int> heights;
+    std::vector<qint64> data;
+    for (size_t i = 0; i < first; ++i) {
+        cells.push_back(std::move(m_cells[i]));
+        heights.push_back(m_rowHeights[i]);
+        data.push_back(m_rowData[i]);
+    }
+    for (size_t from : sorted) {
+        cells.push_back(std::move(m_cells[from]));
+        heights.push_back(m_rowHeights[from]);
+        data.push_back(m_rowData[from]);
+    }
+    m_cells = std::move(cells);
+    m_rowHeights = std::move(heights);
+    m_rowData = std::move(data);
+    announceReset();
 }
 
 const Grid::Style& Grid::styleOf(int row, int col) const

@@ -71,6 +71,15 @@ public:
     void setColData(int col, qint64 value);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
+    // A number kept with each row (a key the row stands for); it moves with its row.
+    qint64 RowData(int row) const;
+    void setRowData(int row, qint64 value);
+
+    // Sorting the scrollable rows by the current column; everything of a row moves with it.
+    // Generic orders compare two cells as numbers when both read as numbers, else as texts
+    // without regard to case.
+    enum SortOrder : int { SortNone = 0, SortGenericAscending = 1, SortGenericDescending = 2 };
+    void setSort(int order);
 
     // Attributes of the current cell.
     int CellAlignment() const { return cellAlignment(m_row, m_col); }
@@ -172,6 +181,7 @@ private:
     QString m_tag;
     std::vector<RowCells> m_cells;
     std::vector<int> m_rowHeights;
+    std::vector<qint64> m_rowData;
     std::vector<Column> m_columns;
     std::vector<Style> m_styles{Style{}};
     int m_cols = 2;

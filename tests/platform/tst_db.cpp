@@ -57,10 +57,14 @@ private slots:
     void nestedTransactionIsASavepoint();
     void failedStepBlocksTheCommit();
     void errorsCarryCodeAndText();
+    void refusedStatementIsNoLostConnection();
     void identifiersFromDataAreCheckedAndQuoted();
     void catalogueQueries();
     void dialectExpressionsAgree();
     void secondConnectionSeesCommittedWork();
+    void reusedQueryRunsAgainWithNewValues();
+    void reusedQueryIsKeptPerConnection();
+    void reusedQueryFailureBlocksTheCommit();
 
 private:
     std::unique_ptr<TestDatabase> m_test;
@@ -295,6 +299,28 @@ void TestDb::errorsCarryCodeAndText()
     }
 }
 
+void TestDb::refusedStatementIsNoLostConnection()
+{
+    // Callers open the connection again on a lost one; a statement the engine refuses while it
+    // runs is no reason to.
+    db().exec(QStringLiteral("CREATE TABLE Notes (Note %1 NOT NULL)").arg(db().dialect().textType()));
+    try {
+        db().exec(QStringLiteral("INSERT INTO Notes (Note) VALUES (?)"), {QVariant()});
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QCOMPARE(e.kind(), DbError::Kind::Other);
+    }
+    DbQuery& notes = db().reusedQuery(QStringLiteral("SELECT Note FROM Notes"));
+    notes.finish();
+    db().exec(QStringLiteral("DROP TABLE Notes"));
+    try {
+        db().reusedQuery(QStringLiteral("SELECT Note FROM Notes"));
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QCOMPARE(e.kind(), DbError::Kind::Other);
+    }
+}
+
 void TestDb::identifiersFromDataAreCheckedAndQuoted()
 {
     const SqlDialect& d = db().dialect();
@@ -342,6 +368,65 @@ void TestDb::secondConnectionSeesCommittedWork()
         t.commit();
     }
     QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
+}
+
+void TestDb::reusedQueryRunsAgainWithNewValues()
+{
+    for (const auto& [name, price] : {std::pair{"Oil", 120}, std::pair{"Ghee", 540}, std::pair{"Salt", 20}})
+        db().exec(QStringLiteral("INSERT INTO Items (Items, Price) VALUES (?, ?)"), {QString::fromLatin1(name), price});
+    const QString above = QStringLiteral("SELECT Items FROM Items WHERE Price > ? ORDER BY Items");
+    const auto names = [&](int price) {
+        QStringList out;
+        DbQuery& rows = db().reusedQuery(above, {price});
+        while (rows.next())
+            out << rows.text(0);
+        rows.finish();
+        return out;
+    };
+    QCOMPARE(names(100), (QStringList{"Ghee", "Oil"}));
+    QCOMPARE(names(500), (QStringList{"Ghee"}));
+    // Left half read, then run again: the new run starts from its first row.
+    db().reusedQuery(above, {0}).next();
+    QCOMPARE(names(10), (QStringList{"Ghee", "Oil", "Salt"}));
+    // A value that would be SQL is only a value.
+    DbQuery& count = db().reusedQuery(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Items = ?"),
+                                      {QStringLiteral("Oil' OR '1'='1")});
+    QVERIFY(count.next());
+    QCOMPARE(count.value(0).toInt(), 0);
+}
+
+void TestDb::reusedQueryIsKeptPerConnection()
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM Items WHERE Price > ?");
+    DbQuery* first = &db().reusedQuery(sql, {1});
+    first->finish();
+    // The same prepared statement for the same connection, through any copy of it.
+    const Db copy = db();
+    QCOMPARE(&copy.reusedQuery(sql, {2}), first);
+    Db other = m_test->openAnother();
+    DbQuery& elsewhere = other.reusedQuery(sql, {3});
+    QVERIFY(&elsewhere != first);
+    QVERIFY(elsewhere.next());
+    QCOMPARE(elsewhere.value(0).toInt(), 0);
+    // It goes with its connection.
+    other.close();
+    QVERIFY_THROWS_EXCEPTION(DbError, other.reusedQuery(sql, {3}));
+    // A statement the engine refuses is not kept: it is refused again.
+    const QString wrong = QStringLiteral("SELECT NoSuchColumn FROM Items");
+    QVERIFY_THROWS_EXCEPTION(DbError, db().reusedQuery(wrong));
+    QVERIFY_THROWS_EXCEPTION(DbError, db().reusedQuery(wrong));
+}
+
+void TestDb::reusedQueryFailureBlocksTheCommit()
+{
+    DbTransaction t(db());
+    const QString insert = QStringLiteral("INSERT INTO Items (Items) VALUES (?)");
+    db().reusedQuery(insert, {QStringLiteral("Oil")});
+    try {
+        db().reusedQuery(insert, {QStringLiteral("OIL")});
+    } catch (const DbError&) {
+    }
+    QVERIFY_THROWS_EXCEPTION(DbError, t.commit());
 }
 
 VELTO_DB_TEST_MAIN(TestDb)

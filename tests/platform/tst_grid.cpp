@@ -16,6 +16,9 @@ private slots:
     void cellPlaceSkipsScrolledColumnsAndRows();
     void redrawOffCollectsChangesIntoOneReset();
     void shrinkingKeepsCurrentCellInside();
+    void rowDataMovesWithItsRow();
+    void sortOrdersScrollableRowsByTheCurrentColumn_data();
+    void sortOrdersScrollableRowsByTheCurrentColumn();
 };
 
 void TestGrid::startsAsAnEmptyTwoByTwoWithHeaders()
@@ -141,6 +144,67 @@ void TestGrid::shrinkingKeepsCurrentCellInside()
     g.setCols(2);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(g.Col(), 1);
+}
+
+void TestGrid::rowDataMovesWithItsRow()
+{
+    Grid g;
+    g.setRowData(1, 11);
+    g.AddItem(QStringLiteral("b"));
+    g.setRowData(2, 22);
+    g.AddItem(QStringLiteral("a"), 1);  // in front of both
+    QCOMPARE(g.RowData(1), 0);
+    QCOMPARE(g.RowData(2), 11);
+    QCOMPARE(g.RowData(3), 22);
+    g.RemoveItem(2);
+    QCOMPARE(g.RowData(2), 22);
+    g.setRows(2);
+    g.setRows(4);
+    QCOMPARE(g.RowData(2), 0);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.RowData(4));
+}
+
+void TestGrid::sortOrdersScrollableRowsByTheCurrentColumn_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("sorted");
+
+    // Numbers as numbers, texts without case; equal keys keep their order.
+    QTest::newRow("numbers") << int(Grid::SortGenericAscending) << QStringList{"10", "9", "-1.5", "9"}
+                             << QStringList{"-1.5", "9", "9", "10"};
+    QTest::newRow("texts") << int(Grid::SortGenericAscending) << QStringList{"tea", "Sugar", "apple", ""}
+                           << QStringList{"", "apple", "Sugar", "tea"};
+    QTest::newRow("descending") << int(Grid::SortGenericDescending) << QStringList{"2", "10", "1"}
+                                << QStringList{"10", "2", "1"};
+    QTest::newRow("none") << int(Grid::SortNone) << QStringList{"b", "a"} << QStringList{"b", "a"};
+}
+
+void TestGrid::sortOrdersScrollableRowsByTheCurrentColumn()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, sorted);
+    Grid g;
+    g.setTextMatrix(0, 1, QStringLiteral("header"));
+    g.setRows(1);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        // Each row's label, key and height travel with its cell.
+        g.AddItem(QStringLiteral("row%1\t%2").arg(i).arg(cells[i]));
+        g.setRowData(g.Rows() - 1, i);
+        g.setRowHeight(g.Rows() - 1, 100 + int(i));
+    }
+    g.setCol(1);
+    g.setSort(order);
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("header"));
+    QStringList got;
+    for (int r = 1; r < g.Rows(); ++r) {
+        got << g.TextMatrix(r, 1);
+        const int was = int(g.RowData(r));
+        QCOMPARE(g.TextMatrix(r, 0), QStringLiteral("row%1").arg(was));
+        QCOMPARE(g.RowHeight(r), 100 + was);
+    }
+    QCOMPARE(got, sorted);
 }
 
 VELTO_TEST_MAIN(TestGrid)
