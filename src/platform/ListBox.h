@@ -86,8 +86,33 @@ public:
         else if (NewIndex > index)
             --NewIndex;
     }
+    // Adds an entry at the end (a sorted list: at its place) carrying `key`.
+    void AddItemWithData(const QString& item, qint32 key)
+    {
+        AddItem(item);
+        setItemData(NewIndex, key);
+    }
+    bool HasChoice() const { return ListIndex >= 0 && ListIndex < Items.size(); }
     // The chosen entry's text; empty when none is chosen.
-    QString Text() const { return ListIndex >= 0 && ListIndex < Items.size() ? Items[ListIndex] : QString(); }
+    QString Text() const { return HasChoice() ? Items[ListIndex] : QString(); }
+    // The chosen entry's key; 0 when none is chosen.
+    qint32 Data() const { return HasChoice() ? ItemData(ListIndex) : 0; }
+    // The first entry carrying `key`, or -1.
+    int IndexOfData(qint32 key) const
+    {
+        for (int i = 0; i < Items.size(); ++i)
+            if (ItemData(i) == key)
+                return i;
+        return -1;
+    }
+    // The entry equal to `text` without regard to case, or -1.
+    int IndexOfText(const QString& text) const
+    {
+        for (int i = 0; i < Items.size(); ++i)
+            if (Items[i].compare(text, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
 
 private:
     void checkIndex(int index) const

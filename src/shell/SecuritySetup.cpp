@@ -95,13 +95,13 @@ bool SecuritySetup::mayManage(int userGroup) const
     return isSuperUser() || (mayManageUsers() && userGroup < m_app.session.CurrentUserGroup);
 }
 
-void SecuritySetup::fillGroups(ItemDataList& list)
+void SecuritySetup::fillGroups(ListBox& list)
 {
     list.Clear();
     const bool super = isSuperUser();
     for (const Group& g : Groups())
         if (g.code != 16 || super)
-            list.AddItem(g.name, g.code);
+            list.AddItemWithData(g.name, g.code);
 }
 
 void SecuritySetup::showError(const DbError& e)

@@ -6,6 +6,7 @@
 #include "platform/Db.h"
 #include "platform/Frame.h"
 #include "platform/Grid.h"
+#include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "shell/RightsTree.h"
 
@@ -20,51 +21,6 @@
 
 struct App;
 class FocusScope;
-
-// A list or combo box whose entries each carry a number: a user's id, a group's code.
-class ItemDataList final : public Control {
-public:
-    using Control::Control;
-
-    QStringList Items;
-    QList<qint32> ItemData;
-    int ListIndex = -1;
-
-    void Clear()
-    {
-        Items.clear();
-        ItemData.clear();
-        ListIndex = -1;
-    }
-    void AddItem(const QString& text, qint32 data)
-    {
-        Items << text;
-        ItemData << data;
-    }
-    void RemoveItem(int index)
-    {
-        if (index < 0 || index >= Items.size())
-            return;
-        Items.removeAt(index);
-        ItemData.removeAt(index);
-        if (ListIndex == index || ListIndex >= Items.size())
-            ListIndex = -1;
-        else if (ListIndex > index)
-            --ListIndex;
-    }
-    bool HasChoice() const { return ListIndex >= 0 && ListIndex < Items.size(); }
-    QString Text() const { return HasChoice() ? Items[ListIndex] : QString(); }
-    qint32 Data() const { return HasChoice() ? ItemData[ListIndex] : 0; }
-    int IndexOfData(qint32 data) const { return int(ItemData.indexOf(data)); }
-    // The entry equal to `text` without regard to case, or -1.
-    int IndexOfText(const QString& text) const
-    {
-        for (int i = 0; i < Items.size(); ++i)
-            if (Items[i].compare(text, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-};
 
 // A caption the program sets, with the tag some windows keep beside it.
 class LabelControl final : public Control {
@@ -125,9 +81,9 @@ public:
 
     // --- Users page ------------------------------------------------------------------------
     Frame FrameUser;
-    ItemDataList CmbUserName;
-    ItemDataList lstuser;
-    ItemDataList Combogrp;
+    ListBox CmbUserName;
+    ListBox lstuser;
+    ListBox Combogrp;
     CheckBox ChkAutoBackup;
 
     // --- User frame ------------------------------------------------------------------------
@@ -136,7 +92,7 @@ public:
     TextBox TxtNUGName;
     TextBox TxtPwd;
     TextBox txtpwdV;
-    ItemDataList cmbUserGrp;
+    ListBox cmbUserGrp;
     TextBox txtRMN;
     TextBox txtUEmail;
     CheckBox ChkWebAccess;
@@ -183,7 +139,7 @@ public:
     void CmdDelUser_Click();
 
     // --- Users page ------------------------------------------------------------------------
-    void FillUserList(ItemDataList& list);
+    void FillUserList(ListBox& list);
     void CmdNewUser_Click();
     void CmdEditUser_Click();
     void CmdSaveUser_Click();
@@ -255,7 +211,7 @@ private:
     // The current user may keep a user of that group: the super user every user, anyone
     // else only those of a lower group.
     bool mayManage(int userGroup) const;
-    void fillGroups(ItemDataList& list);
+    void fillGroups(ListBox& list);
     void showError(const DbError& e);
 
     // The name the setup catalogue has on every server: that of the login's.

@@ -12,7 +12,7 @@ const QString kEditUser = QStringLiteral("Edit User");
 
 } // namespace
 
-void SecuritySetup::FillUserList(ItemDataList& list)
+void SecuritySetup::FillUserList(ListBox& list)
 {
     list.Clear();
     QString sql = QStringLiteral("SELECT UserID, UserName FROM _QelUsers");
@@ -23,7 +23,7 @@ void SecuritySetup::FillUserList(ItemDataList& list)
     }
     DbQuery q = m_app.session.CompanyConnection.query(sql + QStringLiteral(" ORDER BY UserName"), params);
     while (q.next())
-        list.AddItem(q.text(1), q.value(0).toInt());
+        list.AddItemWithData(q.text(1), q.value(0).toInt());
 }
 
 void SecuritySetup::CmdNewUser_Click()

@@ -49,7 +49,7 @@ private slots:
 
 private:
     void openSecuritySetup();
-    void pick(ItemDataList& list, const QString& text);
+    void pick(ListBox& list, const QString& text);
 
     std::unique_ptr<SecurityTestWorld> w;
 };
@@ -75,7 +75,7 @@ void TestSecuritySetup::openSecuritySetup()
     w->model->CmdSecuritySetup_Click();
 }
 
-void TestSecuritySetup::pick(ItemDataList& list, const QString& text)
+void TestSecuritySetup::pick(ListBox& list, const QString& text)
 {
     list.ListIndex = list.IndexOfText(text);
     QVERIFY2(list.ListIndex >= 0, qPrintable(text + QStringLiteral(" is not listed")));
@@ -523,7 +523,7 @@ void TestSecuritySetup::applyHandsOutOnlyTheGroupsOffered()
     QCOMPARE(m.Combogrp.IndexOfText(QStringLiteral("Super Admin")), -1);
     const QString before = w->snapshot();
     pick(m.lstuser, QStringLiteral("MOHAN"));
-    m.Combogrp.AddItem(QStringLiteral("Super Admin"), 16);
+    m.Combogrp.AddItemWithData(QStringLiteral("Super Admin"), 16);
     pick(m.Combogrp, QStringLiteral("Super Admin"));
     m.ChkAutoBackup.Value = true;
     m.CmdAppGroup_Click();

@@ -50,7 +50,7 @@ void setText(QLineEdit* e, const QString& text)
         e->setText(text);
 }
 
-void fillCombo(QComboBox* combo, const ItemDataList& list)
+void fillCombo(QComboBox* combo, const ListBox& list)
 {
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
@@ -62,7 +62,7 @@ void fillCombo(QComboBox* combo, const ItemDataList& list)
     combo->setCurrentIndex(list.ListIndex);
 }
 
-void fillList(QListWidget* widget, const ItemDataList& list)
+void fillList(QListWidget* widget, const ListBox& list)
 {
     QStringList shown;
     for (int i = 0; i < widget->count(); ++i)
