@@ -19,6 +19,7 @@ Grid::Grid(QString name, QObject* parent)
     m_columns.resize(m_cols);
     m_cells.assign(2, RowCells(m_cols));
     m_rowHeights.assign(2, kDefaultRowHeight);
+    m_rowData.assign(2, 0);
 }
 
 bool Grid::validCell(int row, int col) const
@@ -32,6 +33,7 @@ void Grid::setRows(int rows)
         outOfRange("Invalid Row value");
     m_cells.resize(size_t(rows), RowCells(m_cols));
     m_rowHeights.resize(size_t(rows), kDefaultRowHeight);
+    m_rowData.resize(size_t(rows), 0);
     clampCurrent();
     announceReset();
 }
@@ -129,6 +131,7 @@ void Grid::AddItem(const QString& text, int index)
         cells[size_t(c)].text = parts[c];
     m_cells.insert(m_cells.begin() + index, std::move(cells));
     m_rowHeights.insert(m_rowHeights.begin() + index, kDefaultRowHeight);
+    m_rowData.insert(m_rowData.begin() + index, 0);
     announceReset();
 }
 
@@ -141,6 +144,7 @@ void Grid::RemoveItem(int index)
         outOfRange("Cannot remove a fixed row");
     m_cells.erase(m_cells.begin() + index);
     m_rowHeights.erase(m_rowHeights.begin() + index);
+    m_rowData.erase(m_rowData.begin() + index);
     clampCurrent();
     announceReset();
 }
@@ -200,6 +204,20 @@ void Grid::setColData(int col, qint64 value)
     if (col < 0 || col >= m_cols)
         outOfRange("Subscript out of range");
     m_columns[size_t(col)].data = value;
+}
+
+qint64 Grid::RowData(int row) const
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    return m_rowData[size_t(row)];
+}
+
+void Grid::setRowData(int row, qint64 value)
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    m_rowData[size_t(row)] = value;
 }
 
 int Grid::ColAlignment(int col) const

@@ -69,6 +69,9 @@ public:
     void setRowHeight(int row, int twips);
     qint64 ColData(int col) const;
     void setColData(int col, qint64 value);
+    // A number a window keeps with a row, moving with it when rows are added or removed.
+    qint64 RowData(int row) const;
+    void setRowData(int row, qint64 value);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
 
@@ -172,6 +175,7 @@ private:
     QString m_tag;
     std::vector<RowCells> m_cells;
     std::vector<int> m_rowHeights;
+    std::vector<qint64> m_rowData;
     std::vector<Column> m_columns;
     std::vector<Style> m_styles{Style{}};
     int m_cols = 2;
