@@ -219,6 +219,20 @@ void Grid::setColData(int col, qint64 value)
     m_columns[size_t(col)].data = value;
 }
 
+qint64 Grid::RowData(int row) const
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    return m_rowData[size_t(row)];
+}
+
+void Grid::setRowData(int row, qint64 value)
+{
+    if (row < 0 || row >= Rows())
+        outOfRange("Subscript out of range");
+    m_rowData[size_t(row)] = value;
+}
+
 int Grid::ColAlignment(int col) const
 {
     if (col < 0 || col >= m_cols)

@@ -69,6 +69,9 @@ public:
     void setRowHeight(int row, int twips);
     qint64 ColData(int col) const;
     void setColData(int col, qint64 value);
+    // A number a window keeps with a row, moving with it when rows are added or removed.
+    qint64 RowData(int row) const;
+    void setRowData(int row, qint64 value);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
     // A number kept with each row (a key the row stands for); it moves with its row.

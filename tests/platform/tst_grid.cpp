@@ -10,6 +10,7 @@ private slots:
     void startsAsAnEmptyTwoByTwoWithHeaders();
     void addItemSplitsTabsAndInsertsAtIndex();
     void removeItemKeepsFixedRows();
+    void rowDataMovesWithItsRow();
     void outOfRangeAccessThrows();
     void cellAttributesFollowTheCurrentCell();
     void cellWithoutOwnAlignmentFollowsItsColumn();
@@ -54,6 +55,23 @@ void TestGrid::removeItemKeepsFixedRows()
     QCOMPARE(g.Rows(), 2);
     QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("x"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.RemoveItem(0));
+}
+
+void TestGrid::rowDataMovesWithItsRow()
+{
+    Grid g;
+    g.setRows(3);
+    g.setRowData(1, 11);
+    g.setRowData(2, 22);
+    g.AddItem(QStringLiteral("new"), 1);
+    QCOMPARE(g.RowData(1), 0);
+    QCOMPARE(g.RowData(2), 11);
+    QCOMPARE(g.RowData(3), 22);
+    g.RemoveItem(2);
+    QCOMPARE(g.RowData(2), 22);
+    g.setRows(5);
+    QCOMPARE(g.RowData(4), 0);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.RowData(5));
 }
 
 void TestGrid::outOfRangeAccessThrows()
