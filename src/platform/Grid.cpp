@@ -248,20 +248,6 @@ void Grid::setColAlignment(int col, int alignment)
     announceColumn(col);
 }
 
-qint64 Grid::RowData(int row) const
-{
-    if (row < 0 || row >= Rows())
-        outOfRange("Subscript out of range");
-    return m_rowData[size_t(row)];
-}
-
-void Grid::setRowData(int row, qint64 value)
-{
-    if (row < 0 || row >= Rows())
-        outOfRange("Subscript out of range");
-    m_rowData[size_t(row)] = value;
-}
-
 void Grid::setSort(int order)
 {
     if (order == SortNone)

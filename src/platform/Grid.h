@@ -74,9 +74,6 @@ public:
     void setRowData(int row, qint64 value);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
-    // A number kept with each row (a key the row stands for); it moves with its row.
-    qint64 RowData(int row) const;
-    void setRowData(int row, qint64 value);
 
     // Sorting the scrollable rows by the current column; everything of a row moves with it.
     // Generic orders compare two cells as numbers when both read as numbers, else as texts

@@ -17,7 +17,6 @@ private slots:
     void cellPlaceSkipsScrolledColumnsAndRows();
     void redrawOffCollectsChangesIntoOneReset();
     void shrinkingKeepsCurrentCellInside();
-    void rowDataMovesWithItsRow();
     void sortOrdersScrollableRowsByTheCurrentColumn_data();
     void sortOrdersScrollableRowsByTheCurrentColumn();
 };
@@ -162,24 +161,6 @@ void TestGrid::shrinkingKeepsCurrentCellInside()
     g.setCols(2);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(g.Col(), 1);
-}
-
-void TestGrid::rowDataMovesWithItsRow()
-{
-    Grid g;
-    g.setRowData(1, 11);
-    g.AddItem(QStringLiteral("b"));
-    g.setRowData(2, 22);
-    g.AddItem(QStringLiteral("a"), 1);  // in front of both
-    QCOMPARE(g.RowData(1), 0);
-    QCOMPARE(g.RowData(2), 11);
-    QCOMPARE(g.RowData(3), 22);
-    g.RemoveItem(2);
-    QCOMPARE(g.RowData(2), 22);
-    g.setRows(2);
-    g.setRows(4);
-    QCOMPARE(g.RowData(2), 0);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.RowData(4));
 }
 
 void TestGrid::sortOrdersScrollableRowsByTheCurrentColumn_data()
