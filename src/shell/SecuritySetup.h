@@ -198,6 +198,10 @@ signals:
     // The account frame closed: the company window enables its company frame again and
     // puts the focus on its OK button.
     void accountsClosed();
+    // The current user's shortcut keys were saved.
+    void shortcutKeysChanged();
+    // The shortcut keys frame closed.
+    void shortcutKeysHidden();
 
 private:
     App& m_app;

@@ -85,6 +85,7 @@ void SecuritySetup::HideShortcutKeys()
     if (!FrameSKeys.Visible)
         return;
     FrameSKeys.Visible = false;
+    emit shortcutKeysHidden();
     emit changed();
 }
 
@@ -230,6 +231,7 @@ void SecuritySetup::cmdSKeys_Click()
         showError(e);
         return;
     }
+    emit shortcutKeysChanged();
     DspShortcutKeys(0);
     if (accessId == 0) {
         lblSKeys.Tag.clear();

@@ -38,6 +38,11 @@ frmcname::frmcname(App& app, QString programFolder)
             ExitCompany();
     });
 
+    // The main menu's buttons learn of the focus whoever moves it, and of new shortcut keys.
+    connect(this, &FocusScope::focusChanged, this, &frmcname::menuFocusMoved);
+    connect(&securitySetup, &SecuritySetup::shortcutKeysChanged, this, [this] { m_menuShortcuts.reset(); });
+    connect(&securitySetup, &SecuritySetup::shortcutKeysHidden, this, &frmcname::menuShortcutsHidden);
+
     // The password box hands Enter to OK and the keys it does not use to the window.
     passwordBox.OkEnabled = [this] { return cmdOkAcct.Enabled && cmdOkAcct.Visible; };
     passwordBox.PressOk = [this] { cmdOkAcct_Click(); };
@@ -318,6 +323,7 @@ bool frmcname::runCommand(const QString& initName, const QVariantList& args)
         {"SetWorkingDates", &frmcname::SetWorkingDates},
         {"poplstfyear", &frmcname::poplstfyear},
         {"PressKey", &frmcname::PressKey},
+        {"PrintBarCodeLabel", &frmcname::PrintBarCodeLabel},
     };
     return methods.run(*this, initName, args);
 }

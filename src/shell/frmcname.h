@@ -8,10 +8,12 @@
 #include "shell/CommandTarget.h"
 #include "shell/CompanyPasswordBox.h"
 #include "shell/CompanyWindow.h"
+#include "shell/MenuButton.h"
 #include "shell/SecuritySetup.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,8 @@ class QLockFile;
 // command, working dates, program update), _folders (company folders, waiting branch data),
 // _info (information panel), _scratch (session scratch file), _leave (ExitCompany), _keys
 // (PressKey, freeze date), _restore (automatic and manual restore), _download (WebDownload),
-// _create (the "New Company" frame) and _master (the Edit, Delete and Utilities buttons).
+// _create (the "New Company" frame), _master (the Edit, Delete and Utilities buttons), and
+// _menu, _menubuttons, _menukeys and _barcodemenu (the main menu).
 class frmcname final : public FormModel, public CompanyWindow, public CommandTarget {
     Q_OBJECT
 
@@ -136,10 +139,6 @@ public:
     // The main menu's buttons (cmdMenu), each with its caption and its Tag, the menu id of
     // its entry. The main menu builds them; until it does, the one button is "E&xit", whose
     // Tag 0 leaves the company.
-    struct MenuButton {
-        QString Caption;
-        QString Tag;
-    };
     QList<MenuButton> cmdMenu{{QStringLiteral("E&xit"), QStringLiteral("0")}};
     // The name under which main-menu button `index` has the focus.
     static QString cmdMenuControl(int index) { return QStringLiteral("cmdMenu(%1)").arg(index); }
@@ -159,9 +158,6 @@ public:
     std::optional<FinanceYearRecord> FinanceYearRow;
 
     // --- Seams to windows and services of other areas ----------------------------------------
-    // Builds the main menu for a menu id (0: the top level); true when it was built. Until
-    // the main menu exists the open goes on as if it had been built.
-    std::function<bool(qint32 menuId)> InitMainMenu;
     // The day's report mail ("DSR" or "SaleSummary" to the recipients): true when sent.
     // Without it leaving a company offers no mail.
     std::function<bool(const QString& kind, const QString& recipients)> DailyReportMailer;
@@ -258,12 +254,50 @@ public:
     // The main menu's last button, "E&xit": asks, then leaves the company.
     void cmdMenuExit_Click();
 
-    // --- Main menu buttons (frmcname_list.cpp) ------------------------------------------------
+    // --- Main menu, its keys, the favourites and the barcode label menu ------------------------
+    // (cmdMenu, FrameMnuBtn, mnuRClick; frmcname_menu.cpp builds the levels, _menubuttons
+    // has the buttons' handlers, _menukeys their keys, _barcodemenu the label layouts.)
+    //
+    // Shows the menu level `lMenuID` (0 the main menu, -101 the favourites) built from the
+    // user's rights, with the focus on the button whose Tag is `iFocusID`; an entry with
+    // nothing below it goes to the menu command runner with its tag, function code and
+    // caption instead. False when the level could not be read (the menu stays as it was).
+    bool InitMainMenu(qint32 lMenuID, qint32 iFocusID = 0, const QString& sMenuTag = {}, qint32 iFuncCode = 0,
+                      const QString& sMenuCaps = {});
+    // The company's barcode label layouts in place of the level on which "BarCode" was chosen,
+    // titled with the caption of button `iIndex`.
+    void PrintBarCodeLabel(qint16 iIndex);
     void cmdMenu_Click(int index);
     void cmdMenu_GotFocus(int index);
-    // F3 opens the shortcut keys frame for the button's entry; Escape closes that frame, or
-    // presses the last button.
+    void cmdMenu_LostFocus(int index);
     void cmdMenu_KeyDown(int index, int keyCode, int shift);
+    // A user's own shortcut key (Shift or Ctrl with a letter or F4-F10) opens its entry.
+    void cmdMenu_KeyUp(int index, int keyCode, int shift);
+    // The right mouse button (2) over an entry of a sub-menu or of the favourites: true when
+    // the favourites menu (mnuRClick) is to pop up over that button.
+    bool cmdMenu_MouseDown(int index, int button, int shift);
+    // 0 "Add to Favourite", 1 "Remove from Favourite" the entry mnuRClick's Tag names.
+    void mnuPopup_Click(int index);
+    // The plain-text invoice frame for a voucher family (the "Print to Text" entries); it
+    // does nothing until that frame exists.
+    void InitTextFileFrame(qint16 family) { Q_UNUSED(family); }
+
+    // The popup over a menu button: its caption, its entries, and the entry it works on.
+    struct PopupMenu {
+        QString Caption;
+        QStringList Items;
+        QString Tag;
+    };
+    PopupMenu mnuRClick{QStringLiteral("Select"),
+                        {QStringLiteral("Add to Favourite"), QStringLiteral("Remove from Favourite"),
+                         QStringLiteral("E&xit")},
+                        {}};
+    // The last main-menu build offered the favourites entry.
+    bool bFavourites = false;
+    // The running menu command came from a task label of the dashboard.
+    bool bFromTask = false;
+    // The index of the menu button that has the focus.
+    int CurMenuBtn = 0;
 
     // --- Keys (frmcname_keys.cpp) -------------------------------------------------------------
     void PressKey(int keyCode, int shift);
@@ -356,4 +390,32 @@ private:
 
     // Program end (frmcname.cpp).
     void releaseHCCompany();
+
+    // Main menu (frmcname_menu.cpp, _menubuttons, _menukeys).
+    struct MenuRow {
+        qint32 mmid = 0;
+        QString caption;
+        qint32 funcCode = 0;
+    };
+    struct MenuShortcut {
+        qint32 mmid = 0;
+        qint32 funcCode = 0;
+    };
+    QList<MenuRow> readMenuLevel(qint32 lMenuID) const;
+    // The added entries of a level (favourites, "Display In Book", item particulars ...).
+    QList<MenuButton> menuExtras(qint32 lMenuID) const;
+    void runMenuLeaf(const QString& text, qint32 funcCode, const QString& caption);
+    void focusMenuButton(qint32 tagValue);
+    // The focused button white, the others in the scheme's menu colour.
+    void paintMenuButtons();
+    void moveMenuFocus(int index, int step);
+    void menuFocusMoved(const QString& name);
+    // The shortcut keys frame closed: the keyboard goes back to the menu button it came from.
+    void menuShortcutsHidden();
+    bool isSuperUser() const;
+    void openRegisterScript(int index);
+    // The user's shortcut keys by key and shift, read at the first key after a build or a
+    // change of the keys.
+    std::optional<QHash<int, MenuShortcut>> m_menuShortcuts;
+    int m_menuFocus = -1;  // the menu button that had the focus, -1 none
 };

@@ -57,7 +57,8 @@ void frmcname::PressKey(int keyCode, int shift)
             } else if (FrameMMenu.Visible) {
                 FrameMMenu.Visible = false;
             } else if (m_companyOpen) {
-                cmdMenuExit_Click();
+                // The main menu's last button: back one level, or out of the company.
+                cmdMenu_Click(int(cmdMenu.size()) - 1);
             }
         } else if (keyCode == kKeyF12 || keyCode == kKeyF11) {
             if (!FrameCompany.Visible)

@@ -2,7 +2,6 @@
 // places of the window's large frames.
 #include "shell/frmcname.h"
 
-#include "common/NumberFormat.h"
 #include "core/App.h"
 #include "platform/KeyCodes.h"
 
@@ -169,44 +168,4 @@ void frmcname::CmdSecuritySetup_Click()
     if (securitySetup.FrameAccounts.Visible)
         FrameCompany.Enabled = false;
     emit changed();
-}
-
-void frmcname::cmdMenu_Click(int index)
-{
-    if (index < 0 || index >= cmdMenu.size())
-        return;
-    const qint32 id = qint32(Modulemetro::Val(cmdMenu[index].Tag));
-    // The last button of the main menu, whose Tag is 0, leaves the company; every other
-    // button opens its entry through the main menu.
-    if (index == cmdMenu.size() - 1 && id == 0)
-        cmdMenuExit_Click();
-    else if (InitMainMenu)
-        InitMainMenu(id);
-}
-
-void frmcname::cmdMenu_GotFocus(int index)
-{
-    FrameMnuBtn.Tag = QString::number(index);
-    securitySetup.HideShortcutKeys();
-}
-
-void frmcname::cmdMenu_KeyDown(int index, int keyCode, int shift)
-{
-    if (index < 0 || index >= cmdMenu.size())
-        return;
-    if (keyCode == KeyCodes::vbKeyF(3)) {
-        // Beside the menu, level with its top; every user keeps his own keys, no right asked.
-        const MenuButton& button = cmdMenu[index];
-        securitySetup.ShowShortcutKeys(button.Caption, qint32(Modulemetro::Val(button.Tag)),
-                                       m_frameMenu.Left + m_frameMenu.Width, m_frameMenu.Top);
-        return;
-    }
-    if (keyCode == KeyCodes::vbKeyEscape) {
-        if (securitySetup.FrameSKeys.Visible)
-            securitySetup.HideShortcutKeys();
-        else
-            cmdMenu_Click(int(cmdMenu.size()) - 1);
-        return;
-    }
-    PressKey(keyCode, shift);
 }

@@ -72,6 +72,7 @@ QDate frmcname::DateSerial(int year, int month, int day)
 void frmcname::cmdOkAcct_Click()
 {
     Ui& ui = m_app.ui;
+    bFavourites = false;
     try {
         openCompany();
     } catch (const DbError& e) {
@@ -214,7 +215,7 @@ bool frmcname::openCompany()
     if (!OpenSessionFile())
         return false;
     CInfo_Refresh();
-    if (InitMainMenu && !InitMainMenu(0))
+    if (!InitMainMenu(0))
         return false;
     m_frameMenu.Visible = true;
     FrameCompany.Visible = false;

@@ -47,8 +47,7 @@ QString serverBox()
 }
 
 // One start of the program from its folder: the login window first; once the login has
-// passed, the main window's first activation brings up the company window. The main menu is not
-// built here: a stand-in gives the company window one entry button beside its Exit.
+// passed, the main window's first activation brings up the company window.
 struct Program {
     Session session;
     ScriptedUi ui;
@@ -65,13 +64,6 @@ struct Program {
         forms.registerForm(CompanyWindow::kFormName, [this, folder] {
             auto w = std::make_unique<frmcname>(app, folder);
             w->EndProgram = [this] { ++ends; };
-            frmcname* window = w.get();
-            w->InitMainMenu = [window](qint32 menuId) {
-                if (menuId == 0)
-                    window->cmdMenu = {{QStringLiteral("Payment Voucher"), QString::number(kPaymentVoucher)},
-                                       {QStringLiteral("E&xit"), QStringLiteral("0")}};
-                return true;
-            };
             return w;
         });
         login = std::make_unique<frmLogin>(app, folder);
@@ -217,13 +209,20 @@ void TestCompanyWorkflow::createOpenChangeUsersLeaveAndOpenAsTheNewUser()
         QCOMPARE(QDir(backups).entryList({dbName + QStringLiteral("_*.bak")}, QDir::Files).size(), 1);
         QCOMPARE(QString(p.mdi.Caption), kCompany + QStringLiteral(" 01/04/2025-31/03/2026"));
 
+        // The main menu from the menu tree and his rights: its entries, then Exit, which has
+        // the keyboard.
+        QCOMPARE(w.FrameMenu().Caption, QStringLiteral("Main Menu"));
+        QCOMPARE(w.cmdMenu.first().Caption, QStringLiteral("&Masters"));
+        QCOMPARE(w.cmdMenu.last().Caption, QStringLiteral("E&xit"));
+        QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(int(w.cmdMenu.size()) - 1));
+
         // --- F3 on a main-menu button: his own shortcut key for that entry.
         w.cmdMenu_GotFocus(0);
         QCOMPARE(w.FrameMnuBtn.Tag, QStringLiteral("0"));
         w.cmdMenu_KeyDown(0, KeyCodes::vbKeyF(3), 0);
         QVERIFY(security.FrameSKeys.Visible);
-        QCOMPARE(security.lblSKeys.Caption, QStringLiteral("Payment Voucher"));
-        QCOMPARE(security.lblSKeys.Tag, QString::number(kPaymentVoucher));
+        QCOMPARE(security.lblSKeys.Caption, QStringLiteral("&Masters"));
+        QCOMPARE(security.lblSKeys.Tag, QStringLiteral("1"));
         QCOMPARE(security.FrameSKeys.Left, w.FrameMenu().Left + w.FrameMenu().Width);
         QCOMPARE(security.FrameSKeys.Top, w.FrameMenu().Top);
         QCOMPARE(w.focusedControl(), QStringLiteral("txtSKeys"));
@@ -233,15 +232,27 @@ void TestCompanyWorkflow::createOpenChangeUsersLeaveAndOpenAsTheNewUser()
         security.cmdSKeys_Click();
         const qint32 veltoId = p.session.CurrentUserID;
         DbQuery key = p.session.CompanyConnection.query(
-            QStringLiteral("SELECT iShift, iKey FROM USER_RIGHTS WHERE UserID = ? AND MMID = ?"), {veltoId, kPaymentVoucher});
+            QStringLiteral("SELECT iShift, iKey FROM USER_RIGHTS WHERE UserID = ? AND MMID = ?"), {veltoId, 1});
         QVERIFY(key.next());
         QCOMPARE(key.value(0).toInt(), 2);
         QCOMPARE(key.value(1).toInt(), int(KeyCodes::vbKeyLetter('P')));
-        QCOMPARE(security.MSFSKeys.TextMatrix(1, 0), QStringLiteral("Payment Voucher"));
+        QCOMPARE(security.MSFSKeys.TextMatrix(1, 0), QStringLiteral("&Masters"));
         QCOMPARE(security.MSFSKeys.TextMatrix(1, 1), QStringLiteral("<CTRL>+P"));
+
+        // The key opens its entry from any button of the menu; Escape comes back onto it.
+        const int last = int(w.cmdMenu.size()) - 1;
+        w.cmdMenu_GotFocus(last);
+        w.cmdMenu_KeyUp(last, KeyCodes::vbKeyLetter('P'), KeyCodes::vbCtrlMask);
+        QCOMPARE(w.FrameMenu().Caption, QStringLiteral("&Masters"));
+        QCOMPARE(w.cmdMenu.first().Caption, QStringLiteral("Accounts Info."));
+        w.cmdMenu_KeyDown(0, KeyCodes::vbKeyEscape, 0);
+        QCOMPARE(w.FrameMenu().Caption, QStringLiteral("Main Menu"));
+        QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(0));
 
         // Escape on the menu button closes the frame; the next one asks, and Yes leaves the
         // company: its scratch file and lock go, the Backup label hides.
+        w.cmdMenu_KeyDown(0, KeyCodes::vbKeyF(3), 0);
+        QVERIFY(security.FrameSKeys.Visible);
         w.cmdMenu_KeyDown(0, KeyCodes::vbKeyEscape, 0);
         QVERIFY(!security.FrameSKeys.Visible);
         QVERIFY(w.IsCompanyOpen());

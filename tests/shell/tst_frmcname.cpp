@@ -959,16 +959,12 @@ void TestCompanyWindow::theKeyboardGoesWhereTheActivationPutsIt()
     CompanyDesk d;
     frmcname& w = *d.window;
     QCOMPARE(w.focusedControl(), QStringLiteral("cmbcname"));
-    // A main menu of two buttons; the one used last has the keyboard when the window is back.
-    w.InitMainMenu = [&w](qint32 menuId) {
-        if (menuId == 0)
-            w.cmdMenu = {{QStringLiteral("Payment Voucher"), QStringLiteral("12")},
-                         {QStringLiteral("E&xit"), QStringLiteral("0")}};
-        return true;
-    };
+    // The opened company's main menu has the keyboard on its Exit; the button used last has it
+    // when the window is back.
     QVERIFY(d.createCompany(kCompany));
     QVERIFY2(d.open(kCompany, QStringLiteral("pw1")), qPrintable(d.ui.messages().join(u'|')));
-    QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(0));
+    QVERIFY(w.cmdMenu.size() > 2);
+    QCOMPARE(w.focusedControl(), frmcname::cmdMenuControl(int(w.cmdMenu.size()) - 1));
     w.cmdMenu_GotFocus(1);
     w.setFocusedControl(QStringLiteral("elsewhere"));
     w.Form_Activate();

@@ -253,7 +253,7 @@ void TestCompanyWindowView::openCompanyShowsTheInformationPanel()
     QCOMPARE(f.find<QLabel>(QStringLiteral("lblInfoVal(4)"))->text(), QStringLiteral("VELTO"));
     // The menu's Exit asks before it leaves the company; No keeps it open.
     f.ui.answer(Ui::Answer::No);
-    QTest::mouseClick(f.find<QPushButton>(QStringLiteral("cmdMenuExit")), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>(frmcname::cmdMenuControl(0)), Qt::LeftButton);
     QCOMPARE(f.ui.questions(), QStringList{QStringLiteral("Are you sure to Quit?")});
     QVERIFY(f.find<QGroupBox>(QStringLiteral("FrameInfo"))->isVisible());
 }
@@ -262,7 +262,7 @@ void TestCompanyWindowView::shortcutKeysFrameFromTheMenuButton()
 {
     Fixture f;
     f.showMainMenu();
-    auto* exit = f.find<QPushButton>(QStringLiteral("cmdMenuExit"));
+    auto* exit = f.find<QPushButton>(frmcname::cmdMenuControl(0));
     exit->setFocus();
     QCOMPARE(f.window.FrameMnuBtn.Tag, QStringLiteral("0"));
     // F3 on a menu button: the frame beside the menu, for that button's entry.
@@ -288,7 +288,7 @@ void TestCompanyWindowView::enterPressesTheFocusedButton_data()
 
     QTest::newRow("Add Company") << false << "cmdAdd" << "frameNewCompany shows";
     QTest::newRow("Exit of the company frame") << false << "cmdexitacct" << "the program ends";
-    QTest::newRow("Exit of the main menu") << true << "cmdMenuExit" << "Are you sure to Quit?";
+    QTest::newRow("Exit of the main menu") << true << "cmdMenu(0)" << "Are you sure to Quit?";
 }
 
 void TestCompanyWindowView::enterPressesTheFocusedButton()
@@ -316,7 +316,7 @@ void TestCompanyWindowView::quitQuestionsDefaultToNo_data()
     QTest::addColumn<bool>("mainMenu");
     QTest::addColumn<QString>("control");  // where Escape is pressed
     QTest::newRow("company selection") << false << "cmbcname";
-    QTest::newRow("main menu") << true << "cmdMenuExit";
+    QTest::newRow("main menu") << true << "cmdMenu(0)";
 }
 
 void TestCompanyWindowView::quitQuestionsDefaultToNo()
@@ -403,7 +403,7 @@ void TestCompanyWindowView::keyboardWalkThroughACompany()
 
     // The open company's main menu has the keyboard: Escape on it asks to leave.
     QVERIFY(v.find<QGroupBox>(QStringLiteral("FrameMenu"))->isVisible());
-    QCOMPARE(focused(v.view), QStringLiteral("cmdMenuExit"));
+    QCOMPARE(focused(v.view), frmcname::cmdMenuControl(int(w.cmdMenu.size()) - 1));
     d.ui.answer(Ui::Answer::Yes);
     QTest::keyClick(v.view->window()->focusWidget(), Qt::Key_Escape);
     QCOMPARE(d.ui.questions(), QStringList{QStringLiteral("Are you sure to Quit?")});

@@ -7,6 +7,7 @@
 #include "ui/common/FocusFollower.h"
 #include "ui/common/Twips.h"
 #include "ui/shell/CompanyPasswordEdit.h"
+#include "ui/shell/MainMenuView.h"
 #include "ui/shell/SecuritySetupView.h"
 
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -95,7 +95,7 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
     m_frameButton = buildButtonFrame();
     m_frameNewCompany = buildNewCompanyFrame();
     m_frameInfo = buildInfoFrame();
-    m_frameMenu = buildMenuFrame();
+    m_frameMenu = new MainMenuView(m_model, this);
     m_frameDashB = buildDashboard();
     // Frames lie over the window as solid panels: nothing of the window shows through them.
     for (QWidget* frame : {static_cast<QWidget*>(m_frameCompany), m_frameButton, static_cast<QWidget*>(m_frameNewCompany),
@@ -104,17 +104,8 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
         frame->setAutoFillBackground(true);
     m_security = new SecuritySetupView(m_model.securitySetup, this);
 
-    // The main menu's buttons have the focus as "cmdMenu(index)"; the view's one button so
-    // far is the last, "E&xit".
+    // The main menu's buttons have the focus under their names in the model, "cmdMenu(index)".
     m_focus = new FocusFollower(this, m_model);
-    m_focus->nameOf = [this](QWidget* w) {
-        return w == m_cmdMenuExit ? frmcname::cmdMenuControl(int(m_model.cmdMenu.size()) - 1) : w->objectName();
-    };
-    m_focus->widgetFor = [this](const QString& name) -> QWidget* {
-        if (name == frmcname::cmdMenuControl(int(m_model.cmdMenu.size()) - 1))
-            return m_cmdMenuExit;
-        return findChild<QWidget*>(name);
-    };
     connect(&m_model, &frmcname::changed, this, &frmcnameView::refresh);
     refresh();
 }
@@ -287,20 +278,6 @@ QGroupBox* frmcnameView::buildInfoFrame()
     return frame;
 }
 
-QGroupBox* frmcnameView::buildMenuFrame()
-{
-    auto* frame = new QGroupBox(m_model.FrameMenu().Caption, this);
-    frame->setObjectName(QStringLiteral("FrameMenu"));
-    auto* layout = new QVBoxLayout(frame);
-    // The menu's own buttons come from the user's rights once the main menu is built; the
-    // last one, "E&xit", leaves the company.
-    layout->addStretch(1);
-    m_cmdMenuExit = button(m_model.cmdMenu.last().Caption, QStringLiteral("cmdMenuExit"), frame);
-    connect(m_cmdMenuExit, &QPushButton::clicked, this, [this] { m_model.cmdMenu_Click(int(m_model.cmdMenu.size()) - 1); });
-    layout->addWidget(m_cmdMenuExit);
-    return frame;
-}
-
 QGroupBox* frmcnameView::buildDashboard()
 {
     auto* frame = new QGroupBox(this);
@@ -404,9 +381,7 @@ void frmcnameView::refresh()
     m_frameInfo->setVisible(info.Visible);
     for (size_t i = 0; i < m_lblInfoVal.size(); ++i)
         m_lblInfoVal[i]->setText(m.lblInfoVal[i].Caption);
-    const Frame& menu = w.FrameMenu();
-    place(m_frameMenu, menu.Left, menu.Top, menu.Width, menu.Height);
-    m_frameMenu->setVisible(menu.Visible);
+    m_frameMenu->refresh();
     const Frame& dash = w.FrameDashB();
     place(m_frameDashB, dash.Left, dash.Top, dash.Width, dash.Height);
     m_frameDashB->setVisible(dash.Visible);
@@ -476,8 +451,6 @@ void frmcnameView::keyPressEvent(QKeyEvent* event)
 bool frmcnameView::eventFilter(QObject* watched, QEvent* event)
 {
     // Which control has the focus reaches the model through the focus follower.
-    if (event->type() == QEvent::FocusIn && !m_refreshing && watched == m_cmdMenuExit)
-        m_model.cmdMenu_GotFocus(int(m_model.cmdMenu.size()) - 1);
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -503,8 +476,6 @@ bool frmcnameView::eventFilter(QObject* watched, QEvent* event)
         m_model.cmbcname_KeyDown(code, shift);
     } else if (watched == m_lstfyear) {
         m_model.lstfyear_KeyDown(code, shift);
-    } else if (watched == m_cmdMenuExit && code != KeyCodes::vbKeyReturn && code != KeyCodes::vbKeySpace) {
-        m_model.cmdMenu_KeyDown(int(m_model.cmdMenu.size()) - 1, code, shift);
     } else if (code == KeyCodes::vbKeyReturn && EnterChain::moveOn(qobject_cast<QWidget*>(watched))) {
         // The fields of the "New Company" frame: on to the next one, and at last to Save.
     } else if (qobject_cast<QPushButton*>(watched) && (code == KeyCodes::vbKeyReturn || code == KeyCodes::vbKeySpace)) {

@@ -6,6 +6,7 @@
 
 class CompanyPasswordEdit;
 class FocusFollower;
+class MainMenuView;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -16,8 +17,8 @@ class SecuritySetupView;
 class frmcname;
 
 // The company window on screen: the company selection with its company buttons, the "New
-// Company" frame, and once a company is open its information panel, the main menu's frame,
-// the dashboard and the task panel. Frames sit where the model places them (twips); every
+// Company" frame, and once a company is open its information panel, the main menu (a
+// MainMenuView), the dashboard and the task panel. Frames sit where the model places them (twips); every
 // click, key and focus change goes to the model, and the widgets show what it holds. The
 // users and rights frames are a SecuritySetupView over the same window, and the password box
 // a CompanyPasswordEdit.
@@ -40,7 +41,6 @@ private:
     QWidget* buildButtonFrame();
     QGroupBox* buildNewCompanyFrame();
     QGroupBox* buildInfoFrame();
-    QGroupBox* buildMenuFrame();
     QGroupBox* buildDashboard();
     QWidget* buildTaskFrame();
     void refresh();
@@ -81,8 +81,7 @@ private:
     QGroupBox* m_frameInfo = nullptr;
     std::array<QLabel*, 5> m_lblInfo{};
     std::array<QLabel*, 5> m_lblInfoVal{};
-    QGroupBox* m_frameMenu = nullptr;
-    QPushButton* m_cmdMenuExit = nullptr;
+    MainMenuView* m_frameMenu = nullptr;
     SecuritySetupView* m_security = nullptr;
     QGroupBox* m_frameDashB = nullptr;
     std::array<QGroupBox*, 5> m_frameDBItem{};
