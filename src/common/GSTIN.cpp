@@ -1,5 +1,7 @@
 #include "common/GSTIN.h"
 
+#include "platform/Ui.h"
+
 #include <QRegularExpression>
 
 namespace Modulemetro {
@@ -41,6 +43,16 @@ bool IsValidGSTIN(QStringView gstin)
     if (state < 1 || state > 38)
         return false;
     return GSTINCheckCharacter(gstin.left(14)) == gstin[14].toUpper();
+}
+
+bool ChkGSTIN(Ui& ui, QStringView gstin)
+{
+    if (gstin.size() != 15)
+        return false;
+    if (gstin.startsWith(u"88")
+        && ui.AskYesNo(QStringLiteral("Is it Transporter's CEN?"), true, QStringLiteral("GSTIN/CEN")))
+        return true;
+    return IsValidGSTIN(gstin);
 }
 
 } // namespace Modulemetro

@@ -10,9 +10,9 @@ QString GSTStateName(int code, bool* known)
         " N/A", "Jammu And Kashmir", "Himachal Pradesh", "Punjab", "Chandigarh", "Uttarakhand",
         "Haryana", "Delhi", "Rajasthan", "Uttar Pradesh", "Bihar", "Sikkim", "Arunachal Pradesh",
         "Nagaland", "Manipur", "Mizoram", "Tripura", "Meghalaya", "Assam", "West Bengal", "Jharkhand",
-        "Odisha", "Chhattisgarh", "Madhya Pradesh", "Gujarat", "Daman And Diu", "Dadra And Nagar Haveli",
-        "Maharashtra", "", "Karnataka", "Goa", "Lakshadweep", "Kerala", "Tamil Nadu", "Puducherry",
-        "Andaman And Nicobar Islands", "Telangana", "Andhra Pradesh", "Ladakh",
+        "Odisha", "Chhattisgarh", "Madhya Pradesh", "Gujarat", "Daman and Diu", "Dadra and Nagar Haveli",
+        "Maharashtra", "", "Karnataka", "Goa", "Lakshadweep Islands", "Kerala", "Tamil Nadu", "Puducherry",
+        "Andaman and Nicobar Islands", "Telangana", "Andhra Pradesh", "Ladakh",
     };
     const bool inTable = code >= 0 && code < int(names.size());
     if (known)

@@ -1,4 +1,5 @@
 #include "common/GSTIN.h"
+#include "support/ScriptedUi.h"
 #include "support/TestMain.h"
 
 using namespace Modulemetro;
@@ -12,6 +13,10 @@ private slots:
     void checkCharacter();
     void validity_data();
     void validity();
+    void boxCheck_data();
+    void boxCheck();
+    void transporterCENIsAskedAbout_data();
+    void transporterCENIsAskedAbout();
 };
 
 void TestGSTIN::checkCharacter_data()
@@ -57,6 +62,60 @@ void TestGSTIN::validity()
     QFETCH(QString, gstin);
     QFETCH(bool, valid);
     QCOMPARE(IsValidGSTIN(gstin), valid);
+}
+
+// The check of a GSTIN box: the GSTIN's own check, after the length, asking nothing.
+void TestGSTIN::boxCheck_data()
+{
+    QTest::addColumn<QString>("gstin");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("published") << "27AAPFU0939F1ZV" << true;
+    QTest::newRow("fourteen characters") << "27AAPFU0939F1Z" << false;
+    QTest::newRow("sixteen characters") << "27AAPFU0939F1ZVV" << false;
+    QTest::newRow("last character another letter") << "27AAPFU0939F1ZW" << false;
+    QTest::newRow("last character a digit") << "27AAPFU0939F1Z1" << false;
+    QTest::newRow("state 00") << "00AAPFU0939F1ZB" << false;
+    QTest::newRow("state 39") << "39AAPFU0939F1ZQ" << false;
+    QTest::newRow("state 28, which has no name") << "28AAPFU0939F1ZT" << true;
+    QTest::newRow("check value 36 is the digit 0") << "27AAPFU0059F1Z0" << true;
+    QTest::newRow("typed in lower case") << "27aapfu0939f1zv" << true;
+    QTest::newRow("blank at the end") << "27AAPFU0939F1Z " << false;
+}
+
+void TestGSTIN::boxCheck()
+{
+    QFETCH(QString, gstin);
+    QFETCH(bool, accepted);
+    ScriptedUi ui;
+    QCOMPARE(ChkGSTIN(ui, gstin), accepted);
+    QCOMPARE(ui.questions(), QStringList());
+}
+
+void TestGSTIN::transporterCENIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a CEN, Yes") << "88ABCDE12345XYZ" << true << true;
+    QTest::newRow("a CEN, No") << "88ABCDE12345XYZ" << false << false;
+    QTest::newRow("88 with its check character, No") << "88AAPFU0939F1ZN" << false << false;
+}
+
+void TestGSTIN::transporterCENIsAskedAbout()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, yes);
+    QFETCH(bool, accepted);
+    ScriptedUi ui;
+    ui.answer(yes ? Ui::Answer::Yes : Ui::Answer::No);
+    QCOMPARE(ChkGSTIN(ui, text), accepted);
+    QCOMPARE(ui.questions(), QStringList{QStringLiteral("Is it Transporter's CEN?")});
+    QCOMPARE(ui.shown().first().title, QStringLiteral("GSTIN/CEN"));
+    QCOMPARE(ui.shown().first().icon, Ui::Icon::Question);
+    QCOMPARE(ui.questionDefaults(), QList<Ui::Answer>{Ui::Answer::Yes});
+    // Not a CEN for a text of another length: nothing is asked.
+    QVERIFY(!ChkGSTIN(ui, text.left(14)));
+    QCOMPARE(ui.questions().size(), 1);
 }
 
 VELTO_TEST_MAIN(TestGSTIN)
