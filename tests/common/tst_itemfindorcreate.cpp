@@ -25,6 +25,7 @@ private slots:
     void itemsOfOneImportShareTheEntriesMade();
     void refusedCopyLeavesNothingBehind();
     void emptyCodeTakesTheNextNumber();
+    void sourceRowWithoutAColumnIsAFailure();
 
 private:
     const Db& target() const { return m_company->db(); }
@@ -293,6 +294,19 @@ void TestItemFindOrCreate::emptyCodeTakesTheNextNumber()
     QVERIFY(made && *made > 0);
     QCOMPARE(target().scalar(QStringLiteral("SELECT ItemCode FROM Items WHERE ItemID = ?"), {*made}).toString(),
              QString::number(*made));
+}
+
+void TestItemFindOrCreate::sourceRowWithoutAColumnIsAFailure()
+{
+    DbQuery q = source().query(QStringLiteral("SELECT ItemID, ItemCode, Items FROM Items WHERE ItemID = ?"), {m_source->tea});
+    QVERIFY(q.next());
+    // The MRP to compare is not in the row: a failure, shown, never an answer.
+    QCOMPARE(GetOrCreateItem(m_company->app, target(), source(), q.record(), false, true), std::nullopt);
+    QCOMPARE(m_company->ui().messages().size(), 1);
+    QVERIFY(m_company->ui().lastMessage().contains(QStringLiteral("MRP")));
+    // Without the comparison the row holds all that finding needs.
+    QCOMPARE(GetOrCreateItem(m_company->app, target(), source(), q.record(), false, false),
+             std::optional<qint32>(m_company->fixture.tea));
 }
 
 VELTO_DB_TEST_MAIN(TestItemFindOrCreate)
