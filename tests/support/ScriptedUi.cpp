@@ -59,6 +59,7 @@ void ScriptedUi::clear()
     m_formEvents.clear();
     m_statusHistory.clear();
     m_inputDefaults.clear();
+    m_suggestedPaths.clear();
     m_questionDefaults.clear();
     m_shown.clear();
     m_answers.clear();
@@ -112,9 +113,10 @@ QString ScriptedUi::ChooseOpenFile(const QString& title, const QString&, const Q
     return r ? std::get<std::optional<QString>>(*r).value_or(QString()) : QString();
 }
 
-QString ScriptedUi::ChooseSaveFile(const QString& title, const QString&, const QString&)
+QString ScriptedUi::ChooseSaveFile(const QString& title, const QString& suggestedPath, const QString&)
 {
     m_shown.append({Kind::SaveFile, title, Icon::None, title});
+    m_suggestedPaths << suggestedPath;
     const auto r = nextReply(Kind::SaveFile, title);
     return r ? std::get<std::optional<QString>>(*r).value_or(QString()) : QString();
 }

@@ -42,6 +42,7 @@ public:
     QStringList questions() const;  // the texts of the questions, in order
     QList<Answer> questionDefaults() const { return m_questionDefaults; }  // what Enter answers, in order
     QStringList inputDefaults() const { return m_inputDefaults; }  // the answers offered, in order
+    QStringList suggestedPaths() const { return m_suggestedPaths; }  // the file names offered for saving, in order
     bool saw(const QString& text) const;
     QString lastMessage() const;
     bool allAnswersUsed() const { return m_answers.empty(); }
@@ -110,6 +111,7 @@ private:
     QStringList m_formEvents;
     QStringList m_statusHistory;
     QStringList m_inputDefaults;
+    QStringList m_suggestedPaths;
     QList<Answer> m_questionDefaults;
     std::function<void(const QString&)> m_statusObserver;
     QMap<QString, ModalScript> m_modalScripts;
