@@ -131,16 +131,24 @@ MenuCommand lookup(qint32 id, const char* code)
     return steps({id}, {call(kPrintSetup, "InitLookup", {code, "", ""}), op(Op::ShowModal, kPrintSetup)});
 }
 
-// A page of the masters window. Called from the company window, a master with a menu title
-// shows its small menu there instead.
-void masters(QList<MenuCommand>& t, qint32 id, const char* kind, MenuArg caption, MenuArg ref, qint32 lMID,
+// A page of the masters window, under the rights of the master's menu entry: its own id, or
+// `lMID` where another entry's rights govern it. Called from the company window, a master
+// with a menu title shows its small menu there instead.
+void masters(QList<MenuCommand>& t, qint32 id, const char* kind, MenuArg caption, MenuArg ref, qint32 lMID = 0,
              MenuArg menuTitle = None)
 {
     if (menuTitle.source != S::Value || menuTitle.value.isValid())
         t << when(MenuCondition::FromCompanyWindow,
                   steps({id}, {call(kCompany, "InitMMenu", {Id, menuTitle}), tag(kSetup, kind)}));
-    t << steps({id}, {tag(kSetup, kind), call(kSetup, "InitSelect", {std::move(caption), std::move(ref), lMID}),
+    t << steps({id}, {tag(kSetup, kind),
+                      call(kSetup, "InitSelect", {std::move(caption), std::move(ref), lMID != 0 ? MenuArg(lMID) : Id}),
                       op(Op::ShowModal, kSetup)});
+}
+
+// The masters window opened on a page of its own, under the rights of the entry's menu id.
+MenuStep setupRights()
+{
+    return call(kSetup, "SetMenuID", {Id});
 }
 
 void addVoucherEntry(QList<MenuCommand>& t)
@@ -155,34 +163,34 @@ void addVoucherEntry(QList<MenuCommand>& t)
 
 void addMasters(QList<MenuCommand>& t)
 {
-    masters(t, -9, "Reference", "PRODUCTION STAGES", "-9", 0);
-    masters(t, -5, "Reference", "ADM Reference", "-5", 0);
+    masters(t, -9, "Reference", "PRODUCTION STAGES", "-9");
+    masters(t, -5, "Reference", "ADM Reference", "-5");
     masters(t, 68, "Reference", "HSN/ SAC", "HSN", 0, "HSN/ SAC");
-    masters(t, 108, "LedgerAccounts", "Ledger Accounts", "", 108, "Accounts Master");
+    masters(t, 108, "LedgerAccounts", "Ledger Accounts", "", 0, "Accounts Master");
     masters(t, 109, "AccountsGroup", "Accounts Group", "", 0, "Group(Account)");
-    masters(t, 110, "StockItems", "Stock Items", "", 110, "Stock Items");
-    masters(t, 112, "BOM", "Bill of Material", "", 0);
-    masters(t, 115, "Narration", "Narration", "", 0);
-    masters(t, 116, "BillSundry", "Bill Sundry", "", 0);
-    masters(t, 121, "Reference", "API Config", "API", 0);
+    masters(t, 110, "StockItems", "Stock Items", "", 0, "Stock Items");
+    masters(t, 112, "BOM", "Bill of Material", "");
+    masters(t, 115, "Narration", "Narration", "");
+    masters(t, 116, "BillSundry", "Bill Sundry", "");
+    masters(t, 121, "Reference", "API Config", "API");
     masters(t, 122, "Reference", "GST Rate Config", "GSTRATE", 0, "GST Rate Config");
     masters(t, 123, "Reference", "Transporter", "TPT", 0, "Transporter");
     masters(t, 125, "Reference", "Unit", "Unit", 0, "Unit");
     masters(t, 126, "UnitConversion", "Unit Conversion", "", 0, "Unit Conversion");
-    masters(t, 127, "Reference", MenuArg::words("{GodownTerm}"), "Godown", 0);
+    masters(t, 127, "Reference", MenuArg::words("{GodownTerm}"), "Godown");
     masters(t, 128, "Reference", "Stock Groups", "Stock Groups", 0, "Stock Groups");
     masters(t, 129, "Reference", "Stock Category", "Stock Category", 0, "Stock Category");
-    masters(t, 130, "ChequeMargin", "Cheque Margin", "", 0);
-    masters(t, 2014, "ConfigBillSundry", "Config Bill Sundry", "ConfigBillSundry", 0);
-    masters(t, 2015, "ConfigBillSundry", "Config Production", "ConfigProduction", 0);
-    masters(t, 2037, "Reference", "Currency", "Currency", 0);
+    masters(t, 130, "ChequeMargin", "Cheque Margin", "");
+    masters(t, 2014, "ConfigBillSundry", "Config Bill Sundry", "ConfigBillSundry");
+    masters(t, 2015, "ConfigBillSundry", "Config Production", "ConfigProduction");
+    masters(t, 2037, "Reference", "Currency", "Currency");
     masters(t, 2076, "StockItemsMSz", "Stock Items(MSz)", "", 110);
-    masters(t, 2087, "AddressBook", "Address Book", "", 2087);
-    masters(t, 2099, "Reference", "Auto E-mail Config", "EMAIL", 0);
-    masters(t, 2109, "Reference", "SMS Config", "SMS", 0);
-    masters(t, 2138, "COUPONS", "COUPONS", "", 0);
-    masters(t, 2159, "Reference", "TASK Config", "TASK", 0);
-    masters(t, 2183, "ConfigBillSundry", "Config RMGroup", "ConfigRMCategory", 0);
+    masters(t, 2087, "AddressBook", "Address Book", "");
+    masters(t, 2099, "Reference", "Auto E-mail Config", "EMAIL");
+    masters(t, 2109, "Reference", "SMS Config", "SMS");
+    masters(t, 2138, "COUPONS", "COUPONS", "");
+    masters(t, 2159, "Reference", "TASK Config", "TASK");
+    masters(t, 2183, "ConfigBillSundry", "Config RMGroup", "ConfigRMCategory");
     masters(t, 2206, "Reference", MenuArg::words("{StockGroup2Term}"), "StockGroup-2", 0,
             MenuArg::words("{StockGroup2Term}"));
     masters(t, 2207, "Reference", MenuArg::words("{StockGroup3Term}"), "StockGroup-3", 0,
@@ -193,17 +201,17 @@ void addSettingsAndDialogs(QList<MenuCommand>& t)
 {
     // Features and Configure are for group 4 and above; others get nothing, not even a message.
     t << when(MenuCondition::UserGroup4,
-              steps({2057, 5001}, {call(kSetup, "Features", {0}), op(Op::ShowModal, kSetup)}))
+              steps({2057, 5001}, {setupRights(), call(kSetup, "Features", {0}), op(Op::ShowModal, kSetup)}))
       << when(MenuCondition::UserGroup4,
-              steps({2058, 5002}, {call(kSetup, "InitSelect", {"Configure", "", 0}), op(Op::ShowModal, kSetup)}))
-      << steps({5003}, {call(kSetup, "InitDate_Period", {false}), op(Op::ShowModal, kSetup)})
-      << steps({5004}, {call(kSetup, "InitDate_Period", {true}), op(Op::ShowModal, kSetup)})
-      << steps({5006}, {tag(kSetup, "DisplayInBook"), caption(kSetup, "Display In Book"),
+              steps({2058, 5002}, {call(kSetup, "InitSelect", {"Configure", "", Id}), op(Op::ShowModal, kSetup)}))
+      << steps({5003}, {setupRights(), call(kSetup, "InitDate_Period", {false}), op(Op::ShowModal, kSetup)})
+      << steps({5004}, {setupRights(), call(kSetup, "InitDate_Period", {true}), op(Op::ShowModal, kSetup)})
+      << steps({5006}, {tag(kSetup, "DisplayInBook"), caption(kSetup, "Display In Book"), setupRights(),
                         call(kSetup, "InitSelPop", {"Display In Book", true}), op(Op::ShowModal, kSetup)})
-      << steps({5008}, {tag(kSetup, "DisplayInBook"), caption(kSetup, "Set Item's Particulars"),
+      << steps({5008}, {tag(kSetup, "DisplayInBook"), caption(kSetup, "Set Item's Particulars"), setupRights(),
                         call(kSetup, "InitSelPop", {"Display Item Particulars", true}), op(Op::ShowModal, kSetup)})
       << steps({5007}, {tag(kSetup, "DisplayInBook"), caption(kSetup, "Pre Define Batches/ Specification"),
-                        call(kSetup, "InitDspInBook", {"Pre Define Batches/ Specification", 5007}),
+                        setupRights(), call(kSetup, "InitDspInBook", {"Pre Define Batches/ Specification", 5007}),
                         op(Op::Show, kSetup)});
 
     t << steps({111}, {tag(kLogin, IdText), call(kLogin, "InitSelect", {"Rate and Discount"}),

@@ -585,7 +585,7 @@ void TestMainMenu::administratorReferences()
     w().setFocusedControl(frmcname::cmdMenuControl(4));
     w().cmdMenu_KeyDown(4, 49, shift);
     if (opens) {
-        QCOMPARE(m_c->log, (QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"ADM Reference\", \"-5\", 0)"}));
+        QCOMPARE(m_c->log, (QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"ADM Reference\", \"-5\", -5)"}));
         QCOMPARE(m_c->forms->find(QStringLiteral("FrmSetup"))->Tag, QStringLiteral("Reference"));
         // Back on the button that last had the focus.
         QCOMPARE(w().focusedControl(), frmcname::cmdMenuControl(4));

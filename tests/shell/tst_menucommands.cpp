@@ -193,6 +193,11 @@ void TestMenuCommands::commands_data()
         << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Ledger Accounts\", \"\", 108)",
                        "FrmSetup tag=LedgerAccounts"}
         << QStringList{"show modal FrmSetup"};
+    QTest::newRow("article-wise items under the stock items' rights")
+        << "2076" << none << none << 6 << false
+        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Stock Items(MSz)\", \"\", 110)",
+                       "FrmSetup tag=StockItemsMSz"}
+        << QStringList{"show modal FrmSetup"};
     QTest::newRow("masters sub-menu from the company window")
         << "108" << "frmcname" << none << 6 << false
         << QStringList{"frmcname.InitMMenu(108, \"Accounts Master\")", "load FrmSetup", "FrmSetup tag=LedgerAccounts",
@@ -200,28 +205,29 @@ void TestMenuCommands::commands_data()
         << QStringList{};
     QTest::newRow("master without sub-menu from the company window")
         << "112" << "frmcname" << none << 6 << false
-        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Bill of Material\", \"\", 0)", "FrmSetup tag=BOM",
+        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Bill of Material\", \"\", 112)", "FrmSetup tag=BOM",
                        "frmcname"}
         << QStringList{"show modal FrmSetup"};
     QTest::newRow("godown page in the company's words")
         << "127" << none << none << 6 << false
-        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Store\", \"Godown\", 0)", "FrmSetup tag=Reference"}
+        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Store\", \"Godown\", 127)", "FrmSetup tag=Reference"}
         << QStringList{"show modal FrmSetup"};
     QTest::newRow("negative id: ADM reference")
         << "-5" << none << none << 6 << false
-        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"ADM Reference\", \"-5\", 0)", "FrmSetup tag=Reference"}
+        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"ADM Reference\", \"-5\", -5)", "FrmSetup tag=Reference"}
         << QStringList{"show modal FrmSetup"};
     QTest::newRow("settings page with its own caption")
         << "5006" << none << none << 6 << false
-        << QStringList{"load FrmSetup", "FrmSetup.InitSelPop(\"Display In Book\", true)",
+        << QStringList{"load FrmSetup", "FrmSetup.SetMenuID(5006)", "FrmSetup.InitSelPop(\"Display In Book\", true)",
                        "FrmSetup tag=DisplayInBook caption=Display In Book"}
         << QStringList{"show modal FrmSetup"};
     QTest::newRow("features for group 4 and above")
         << "2057" << none << none << 4 << false
-        << QStringList{"load FrmSetup", "FrmSetup.Features(0)", "FrmSetup"} << QStringList{"show modal FrmSetup"};
+        << QStringList{"load FrmSetup", "FrmSetup.SetMenuID(2057)", "FrmSetup.Features(0)", "FrmSetup"}
+        << QStringList{"show modal FrmSetup"};
     QTest::newRow("configure key for group 4 and above")
         << "5002" << none << none << 6 << false
-        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Configure\", \"\", 0)", "FrmSetup"}
+        << QStringList{"load FrmSetup", "FrmSetup.InitSelect(\"Configure\", \"\", 5002)", "FrmSetup"}
         << QStringList{"show modal FrmSetup"};
     QTest::newRow("features refused below group 4")
         << "5001" << none << none << 3 << false << QStringList{} << QStringList{};
