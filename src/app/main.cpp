@@ -2,10 +2,12 @@
 #include "core/InstallationSettings.h"
 #include "platform/SecretBox.h"
 #include "shell/CompanyMaster.h"
+#include "shell/FrmSetupCommands.h"
 #include "shell/frmcname.h"
 #include "shell/frmLogin.h"
 #include "shell/MDI.h"
 #include "ui/common/QtUi.h"
+#include "ui/masters/FrmSetupView.h"
 #include "ui/shell/CompanyMasterView.h"
 #include "ui/shell/frmcnameView.h"
 #include "ui/shell/frmLoginView.h"
@@ -49,6 +51,10 @@ int main(int argc, char* argv[])
     // Its "Edit Company" window.
     ui.forms().registerView(CompanyMaster::kFormName,
                             [](FormModel& f) { return new CompanyMasterView(static_cast<CompanyMaster&>(f)); });
+    // The masters window, which the menu commands and the voucher windows open by name.
+    FrmSetupCommands::Register(velto);
+    ui.forms().registerView(MastersWindow::kFormName,
+                            [](FormModel& f) { return new FrmSetupView(static_cast<FrmSetup&>(f)); });
     // A child window closed on screen is unloaded, which its model may refuse.
     ui.forms().setCloseHandler([&forms](FormModel& f) { forms.unload(f.Name()); });
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class FrmSetup;
+class GridView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// The masters window's list of all records and a master's page on screen, inside the
+// window's view: the list grid with its caption, the page's labels, fields and sub-frame
+// buttons, the command buttons under it, and the sub-frames the buttons open (the detail
+// grids, additional information, picture, documents). Each shows while the model says so,
+// where it says; a frame the master's page has not placed fills the window. Clicks, keys
+// and typing go to the model.
+class FrmSetupPageView final : public QObject {
+    Q_OBJECT
+
+public:
+    FrmSetupPageView(FrmSetup& model, QWidget* host);
+
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildList();
+    void buildPage();
+    void buildSubFrames();
+    QLineEdit* field(QList<QLineEdit*>& pool, const QString& array, int index, QWidget* parent);
+    QLabel* label(QList<QLabel*>& pool, const QString& array, int index, QWidget* parent);
+    QPushButton* commandButton(int index);
+    QPushButton* subFrameButton(int index);
+    void refreshList();
+    void refreshPage();
+    void refreshButtons();
+    void refreshSubFrames();
+    bool pageKey(QObject* watched, int code, int shift);
+
+    FrmSetup& m_model;
+    QPointer<QWidget> m_host;
+
+    QGroupBox* m_frameList = nullptr;
+    QLabel* m_lblListCap = nullptr;
+    GridView* m_msfList = nullptr;
+
+    QGroupBox* m_frame1 = nullptr;
+    QList<QLabel*> m_lbl;
+    QList<QLineEdit*> m_txtSet;
+    QList<QLabel*> m_lbl2;
+    QList<QLineEdit*> m_txtSet2;
+    QList<QPushButton*> m_cmdF;
+    QWidget* m_frameBtn = nullptr;
+    QList<QPushButton*> m_cmd;
+
+    QGroupBox* m_frameMSF = nullptr;
+    std::array<GridView*, 5> m_cmsf{};
+    std::array<QLabel*, 2> m_lblQty{};
+    std::array<QLabel*, 2> m_labelMSF{};
+    QGroupBox* m_frameS = nullptr;
+    QList<QLineEdit*> m_txtSub;
+    QGroupBox* m_framePic = nullptr;
+    QLabel* m_picItem = nullptr;
+    QGroupBox* m_frameFileDoc = nullptr;
+    QListWidget* m_fileDoc = nullptr;
+};

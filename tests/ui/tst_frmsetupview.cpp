@@ -1,0 +1,217 @@
+#include "core/App.h"
+#include "masters/FrmSetup.h"
+#include "platform/FormRegistry.h"
+#include "shell/FrmSetupCommands.h"
+#include "shell/MDI.h"
+#include "shell/RunMenuCommand.h"
+#include "support/CompanyFixture.h"
+#include "support/TestMain.h"
+#include "support/ViewChild.h"
+#include "ui/masters/FrmSetupView.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+constexpr int kUser = 7;
+
+} // namespace
+
+// The masters window on screen, opened from its menu entry through the menu dispatcher as
+// the main menu opens it, and used from the keyboard: the action menu, the pop-up with its
+// find box, a master's page with Enter from field to button, and Escape one view back.
+class TestFrmSetupView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void actionMenuAndPopUpFromTheKeyboard();
+    void aPageFilledAndSavedWithEnter();
+    void escapeNeverClosesPastTheModel();
+
+private:
+    // Runs the menu command; while the window is on screen, `use` works it.
+    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use);
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<CompanyFixture> m_company;
+    Session m_session;
+    std::unique_ptr<FormRegistry> m_forms;
+    MDI m_mdi;
+    std::unique_ptr<App> m_app;
+};
+
+void TestFrmSetupView::init()
+{
+    m_company = std::make_unique<CompanyFixture>();
+    QVERIFY(m_company->ready());
+    const Db& db = m_company->db();
+    db.exec(QStringLiteral("INSERT INTO _QelUsers (UserID, UserName, UserGrp) VALUES (?, 'Ravi', 6)"), {kUser});
+    db.exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, Is_View, Dsp) "
+                           "SELECT ?, MMID, 'Y', 'Y', 'Y', 'Y', 'Y', 1 FROM _MConfig"),
+            {kUser});
+    m_session = Session();
+    m_session.CompanyConnection = db;
+    m_session.CurrentUserName = QStringLiteral("RAVI");
+    m_session.CurrentUserID = kUser;
+    m_session.CurrentUserGroup = 6;
+    m_session.GodownTerm = QStringLiteral("Store");
+    m_forms = std::make_unique<FormRegistry>(m_company->ui());
+    m_app = std::make_unique<App>(App{m_session, m_company->ui(), *m_forms, m_mdi});
+    // As the program registers it: the menu commands find it by name.
+    FrmSetupCommands::Register(*m_app);
+}
+
+void TestFrmSetupView::cleanup()
+{
+    m_app.reset();
+    m_forms.reset();
+    m_company.reset();
+}
+
+void TestFrmSetupView::runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)
+{
+    bool shown = false;
+    m_company->ui().onModal(MastersWindow::kFormName, [&](FormModel& form) {
+        auto& window = static_cast<FrmSetup&>(form);
+        FrmSetupView view(window);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        shown = true;
+        use(view, window);
+    });
+    Modulemetro::RunMenuCommand(*m_app, command);
+    QVERIFY(shown);
+}
+
+void TestFrmSetupView::actionMenuAndPopUpFromTheKeyboard()
+{
+    runMenu(QStringLiteral("127"), [this](FrmSetupView& view, FrmSetup& window) {
+        QCOMPARE(view.windowTitle(), QStringLiteral("Store"));
+        auto* menu = viewChild<QFrame>(&view, QStringLiteral("FrameSelect"));
+        QVERIFY(menu->isVisible());
+        QStringList captions;
+        for (int i = 0; i < 3; ++i)
+            captions << viewChild<QPushButton>(&view, FrmSetup::cmdMenuName(i))->text();
+        QCOMPARE(captions, (QStringList{"&Create", "&Display", "E&xit"}));
+        // The focused action is white; the arrows walk the menu.
+        auto* create = viewChild<QPushButton>(&view, QStringLiteral("cmdMenu(0)"));
+        QTRY_COMPARE(focus(), create);
+        QCOMPARE(create->palette().color(QPalette::Button), QColor(Qt::white));
+        QTest::keyClick(focus(), Qt::Key_Down);
+        auto* display = viewChild<QPushButton>(&view, QStringLiteral("cmdMenu(1)"));
+        QTRY_COMPARE(focus(), display);
+        QCOMPARE(create->palette().color(QPalette::Button), window.cmdMenu[0].MaskColor);
+
+        // Enter on Display: the pop-up with the godowns, the find box ready for typing.
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(viewChild<QFrame>(&view, QStringLiteral("FramePop"))->isVisible());
+        QCOMPARE(viewChild<QLabel>(&view, QStringLiteral("lblPopCap"))->text(), QStringLiteral("Display Godown"));
+        auto* find = viewChild<QLineEdit>(&view, QStringLiteral("TxtFind"));
+        QTRY_COMPARE(focus(), find);
+        auto* list = viewChild<QListWidget>(&view, QStringLiteral("LstPop"));
+        QCOMPARE(list->count(), 3);
+        QTest::keyClicks(find, QStringLiteral("ba"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Back Store"));
+        QTest::keyClick(find, Qt::Key_Up);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral(" All"));
+        QCOMPARE(find->text(), QStringLiteral("ba"));
+        QTest::keyClick(find, Qt::Key_Down);
+        // The godown's page is not there yet: the window says so and stays on the pop-up.
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(m_company->ui().messages(), QStringList{"Not available yet."});
+        QVERIFY(list->isVisible());
+
+        // Escape: back to the menu, on the button that opened the pop-up; again: closed.
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        QVERIFY(menu->isVisible());
+        QTRY_COMPARE(focus(), display);
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    });
+}
+
+void TestFrmSetupView::aPageFilledAndSavedWithEnter()
+{
+    runMenu(QStringLiteral("108"), [&](FrmSetupView& view, FrmSetup& window) {
+        // A stand-in account page: a name and an opening balance, and Save under them.
+        window.Routines.Account_Init = [&window](const QString&, bool, qint32) {
+            window.HideAllFrames();
+            window.Frame1.Move(0, 0, 5000, 2500);
+            window.Frame1.Visible = true;
+            window.Frame1.Caption = QStringLiteral("Create");
+            window.Width = 5100;
+            window.Height = 3450;
+            for (int i = 1; i <= 2; ++i) {
+                window.lbl(i).Move(100, 300 * i, 1500, 285);
+                window.lbl(i).Caption = i == 1 ? QStringLiteral("Name*") : QStringLiteral("Opening");
+                window.txtSet(i).Move(1700, 300 * i, 2500, 285);
+            }
+            window.txtSet(0).Visible = false;
+            window.cmd(0).Set(Command::Save);
+            window.txtSet(1).SetFocus();
+        };
+        QStringList saved;
+        window.Routines.Account_Save = [&window, &saved] {
+            saved << window.txtSet(1).Text;
+            return SavedRecord{1, 77, window.txtSet(1).Text};
+        };
+        QTRY_COMPARE(focus(), viewChild<QPushButton>(&view, QStringLiteral("cmdMenu(0)")));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        auto* name = viewChild<QLineEdit>(&view, QStringLiteral("TxtSet(1)"));
+        QVERIFY(viewChild<QGroupBox>(&view, QStringLiteral("Frame1(0)"))->isVisible());
+        QTRY_COMPARE(focus(), name);
+        QTest::keyClicks(name, QStringLiteral("Sharma & Sons"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(focus(), viewChild<QLineEdit>(&view, QStringLiteral("TxtSet(2)")));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        auto* save = viewChild<QPushButton>(&view, QStringLiteral("Cmd(0)"));
+        QTRY_COMPARE(focus(), save);
+        QCOMPARE(save->text(), QStringLiteral("&Save"));
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(saved, QStringList{"Sharma & Sons"});
+        // A new account saved: the form is ready for the next one.
+        QTRY_COMPARE(focus(), name);
+        QVERIFY(m_session.DataUpdated);
+        // Escape on a new record: back to the action menu.
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        QVERIFY(viewChild<QFrame>(&view, QStringLiteral("FrameSelect"))->isVisible());
+        QTRY_COMPARE(focus(), viewChild<QPushButton>(&view, QStringLiteral("cmdMenu(0)")));
+    });
+}
+
+void TestFrmSetupView::escapeNeverClosesPastTheModel()
+{
+    runMenu(QStringLiteral("112"), [this](FrmSetupView& view, FrmSetup& window) {
+        QTRY_VERIFY(focus() != nullptr);
+        window.cmdMenu_Click(1);
+        auto* find = viewChild<QLineEdit>(&view, QStringLiteral("TxtFind"));
+        QTRY_COMPARE(focus(), find);
+        // Escape in the pop-up steps back into the menu: the dialog itself stays open.
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(view.isVisible());
+        QVERIFY(!m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        // The close box closes the window as the model does.
+        view.close();
+        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        QCOMPARE(window.Caption(), QStringLiteral("Form1"));
+    });
+}
+
+int main(int argc, char** argv)
+{
+    return VeltoTest::run<QApplication, TestFrmSetupView>(argc, argv, true);
+}
+#include "tst_frmsetupview.moc"
