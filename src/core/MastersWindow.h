@@ -23,7 +23,7 @@ public:
     virtual ~MastersWindow() = default;
 
     // Sets the window up for `request` on behalf of `opener`, which must outlive the window's
-    // next showing. False when the user may not work on that master (after saying so): the
-    // opener then does not show the window.
+    // next showing. False when the user may not work on that master, or its page cannot be
+    // made (after saying so): the opener then does not show the window.
     virtual bool OpenFor(MasterOpener& opener, const Request& request) = 0;
 };

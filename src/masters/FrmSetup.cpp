@@ -24,6 +24,12 @@ FrmSetup::FrmSetup(App& app) : FormModel(QStringLiteral("FrmSetup")), m_app(app)
     LstPop.Sorted = true;
     resetToDesign();
     connect(this, &FocusScope::focusChanged, this, &FrmSetup::focusMoved);
+    // The window object outlives its closing: each showing is a loading as far as the
+    // company window's colours go.
+    connect(this, &FormModel::visibleChanged, this, [this](bool visible) {
+        if (visible && !m_paintedCompanyWindow)
+            Form_Load();
+    });
 }
 
 FrmSetup::~FrmSetup() = default;
@@ -68,7 +74,8 @@ void FrmSetup::focusMoved(const QString& control)
 
 void FrmSetup::Form_Load()
 {
-    PaintCompanyWindow(true);
+    if (!m_paintedCompanyWindow)
+        PaintCompanyWindow(true);
     m_paintedCompanyWindow = true;
     txtSet(0).BackColor = kEntryFieldColour;
     Frame1.BackColor = kFieldFormColour;

@@ -149,7 +149,8 @@ public:
                                 GridBox(QStringLiteral("CMSF(2)"), this), GridBox(QStringLiteral("CMSF(3)"), this),
                                 GridBox(QStringLiteral("CMSF(4)"), this)};
     std::array<Label, 2> lblQty{Label(QStringLiteral("lblQty(0)"), this), Label(QStringLiteral("lblQty(1)"), this)};
-    std::array<Label, 2> LabelMSF{Label(QStringLiteral("LabelMSF(0)"), this), Label(QStringLiteral("LabelMSF(1)"), this)};
+    std::array<Label, 2> LabelMSF{Label(QStringLiteral("LabelMSF(0)"), this),
+                                  Label(QStringLiteral("LabelMSF(1)"), this)};
     std::array<CheckBox, 3> chkInterest{CheckBox(QStringLiteral("chkInterest(0)"), this),
                                         CheckBox(QStringLiteral("chkInterest(1)"), this),
                                         CheckBox(QStringLiteral("chkInterest(2)"), this)};
@@ -179,7 +180,8 @@ public:
     std::deque<FieldBox> TxtSet2;
     std::deque<Label> Lbl2;
     Frame FramePeriod{QStringLiteral("FramePeriod"), this};
-    std::array<TextBox, 2> TxtDate{TextBox(QStringLiteral("TxtDate(0)"), this), TextBox(QStringLiteral("TxtDate(1)"), this)};
+    std::array<TextBox, 2> TxtDate{TextBox(QStringLiteral("TxtDate(0)"), this),
+                                   TextBox(QStringLiteral("TxtDate(1)"), this)};
     std::array<CheckBox, 3> OptPeriod{CheckBox(QStringLiteral("OptPeriod(0)"), this),
                                       CheckBox(QStringLiteral("OptPeriod(1)"), this),
                                       CheckBox(QStringLiteral("OptPeriod(2)"), this)};
@@ -210,7 +212,6 @@ public:
     void CloseWindow();
     void HideAllFrames();
     void Timer1_Timer();
-    void Lbl_Click(int) {}
 
     // --- Opening for a master and the action menu (FrmSetup_select.cpp) -------------------------
     void InitSelect(const QString& title, const QString& refKind, qint32 menuId);

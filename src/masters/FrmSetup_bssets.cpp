@@ -60,8 +60,8 @@ bool FrmSetup::saveConfigSet(CommandButton& pressed)
                     if (const qint32 id = referenceId(db, QStringLiteral("-9"), stage))
                         add("Grp4", id);
             }
-            db.exec(QStringLiteral("INSERT INTO BSSetDet (%1) VALUES (%2)")
-                        .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+            const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
+            db.exec(QStringLiteral("INSERT INTO BSSetDet (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), marks),
                     values);
         }
         work.commit();
@@ -89,7 +89,8 @@ void FrmSetup::updateItemsForBoM()
         matched = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Items i INNER JOIN BoM b ON b.BoMName = i.Article"))
                       .toInt();
         if (matched > 0)
-            db.exec(QStringLiteral("UPDATE Items SET BoMID = (SELECT MIN(b.BoMID) FROM BoM b WHERE b.BoMName = Items.Article) "
+            db.exec(QStringLiteral("UPDATE Items SET BoMID = "
+                                   "(SELECT MIN(b.BoMID) FROM BoM b WHERE b.BoMName = Items.Article) "
                                    "WHERE EXISTS (SELECT 1 FROM BoM b WHERE b.BoMName = Items.Article)"));
         work.commit();
     }

@@ -61,7 +61,8 @@ void FrmSetup::exportList()
         }
     } else if (CMSF[0].Visible) {
         // The bill of material's lines, always as CSV, headed by its product and quantity.
-        const QString proposed = prefix + QStringLiteral("BoM_") + fileNamePart(txtSet(1).Text) + QStringLiteral(".CSV");
+        const QString proposed =
+            prefix + QStringLiteral("BoM_") + fileNamePart(txtSet(1).Text) + QStringLiteral(".CSV");
         const QString path = ui.ChooseSaveFile(QString(), proposed, kCsvFilter);
         if (!path.isEmpty())
             Modulemetro::MSF_ExportCSV(ui, path, CMSF[0].grid,
@@ -85,7 +86,8 @@ void FrmSetup::previewList()
     // The heading: the company's name, then the captions of the columns the list shows.
     const Db& local = Modulemetro::EnsureLocalConnection(s);
     const QSqlRecord fields = local.query(QStringLiteral("SELECT * FROM Caption")).record();
-    const int first = fields.count() > 0 && fields.fieldName(0).compare(QStringLiteral("HID"), Qt::CaseInsensitive) == 0;
+    const int first =
+        fields.count() > 0 && fields.fieldName(0).compare(QStringLiteral("HID"), Qt::CaseInsensitive) == 0;
     QStringList names;
     QVariantList values;
     const auto put = [&](int field, const QString& text) {

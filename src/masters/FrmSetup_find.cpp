@@ -91,8 +91,8 @@ void FrmSetup::searchItems(const QString& text)
         return;
     }
     // One barcode names one item, which opens; a barcode several items share lists them.
-    DbQuery barcode = db.query(QStringLiteral("SELECT ItemID, Items, ItemCode FROM Items WHERE Barcode = ? ORDER BY Items"),
-                               {text});
+    DbQuery barcode = db.query(
+        QStringLiteral("SELECT ItemID, Items, ItemCode FROM Items WHERE Barcode = ? ORDER BY Items"), {text});
     QList<std::tuple<qint32, QString, QString>> items;
     while (barcode.next())
         items.append({barcode.value(0).toInt(), barcode.text(1), barcode.text(2)});

@@ -140,7 +140,8 @@ FrmSetup::PopAfter FrmSetup::pickStockItem(qint32 key, const QString& text)
     if (entry == kGroupWise || entry == kCategoryWise) {
         const bool groups = entry == kGroupWise;
         PopSubList = groups ? SubList::Group : SubList::Category;
-        ClassPop(m_app).PopReference(LstPop, groups ? QStringLiteral("Stock Groups") : QStringLiteral("Stock Category"));
+        const QString kind = groups ? QStringLiteral("Stock Groups") : QStringLiteral("Stock Category");
+        ClassPop(m_app).PopReference(LstPop, kind);
         return PopAfter::Stay;
     }
     if (PopSubList == SubList::Group || PopSubList == SubList::Category) {

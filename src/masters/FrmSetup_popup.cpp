@@ -99,7 +99,9 @@ bool FrmSetup::fillByCaption(const QString& caption)
         if (s.UseStockGroups)
             LstPop.AddItem(QStringLiteral(" GROUP wise>>"), 0);
     } else if (caption == u"ST FORMS") {
-        step([&] { pop.Pop(LstPop, QStringLiteral("RF_Name"), QStringLiteral("Form"), QStringLiteral("RF"), QStringLiteral("F")); });
+        step([&] {
+            pop.Pop(LstPop, QStringLiteral("RF_Name"), QStringLiteral("Form"), QStringLiteral("RF"), QStringLiteral("F"));
+        });
     } else if (caption == u"BILL OF MATERIAL") {
         step([&] { pop.Pop(LstPop, QStringLiteral("BoMName"), QStringLiteral("BoM")); });
         if (LstPop.ListCount() > 0) {
@@ -115,7 +117,8 @@ bool FrmSetup::fillByCaption(const QString& caption)
             : caption == u"CONFIG PRODUCTION"                 ? QStringLiteral("2")
                                                               : QStringLiteral("4");
         step([&] {
-            pop.Pop(LstPop, QStringLiteral("BSSetName"), QStringLiteral("BSSet"), QStringLiteral("CodeNo"), kind, {}, {}, true);
+            pop.Pop(LstPop, QStringLiteral("BSSetName"), QStringLiteral("BSSet"), QStringLiteral("CodeNo"), kind, {}, {},
+                    true);
         });
     } else if (caption == u"BILL SUNDRY") {
         step([&] {
@@ -204,7 +207,8 @@ void FrmSetup::fillDisplayInBook()
     DbQuery fields = db.query(QStringLiteral(
         "SELECT DefCode, RefNo, FCaption FROM AddFields WHERE DefCode <> -6 AND Display = 1 ORDER BY FCaption"));
     while (fields.next())
-        LstPop.AddItemWithData(fields.text(2), MakeFieldCode(fields.value(0).toInt(), fields.value(1).toInt(), QString()));
+        LstPop.AddItemWithData(fields.text(2),
+                               MakeFieldCode(fields.value(0).toInt(), fields.value(1).toInt(), QString()));
     DbQuery columns = db.query(
         QStringLiteral("SELECT DefCode, CRefNo, CCaption FROM AddCols WHERE CDisplay = 1 ORDER BY CCaption"));
     while (columns.next())

@@ -283,11 +283,23 @@ bool FrmSetup::OpenFor(MasterOpener& opener, const Request& request)
     m_opener = &opener;
     FromOtherForm = true;
     if (request.create) {
-        // The entry forms of the masters a voucher window asks for know whom they serve.
-        if (Tag == u"LedgerAccounts")
-            routine(Routines.Account_Init, QStringLiteral("Create"), true, request.accountType);
-        else
-            createNew();
+        try {
+            // The entry forms of the masters a voucher window asks for know whom they serve.
+            if (Tag == u"LedgerAccounts")
+                routine(Routines.Account_Init, QStringLiteral("Create"), true, request.accountType);
+            else
+                createNew();
+        } catch (const RoutineMissing&) {
+            m_app.ui.Message(QStringLiteral("Not available yet."), Ui::Icon::Information, Caption());
+            m_opener = nullptr;
+            FromOtherForm = false;
+            return false;
+        } catch (const DbError& e) {
+            m_app.ui.Message(e.code() + e.text());
+            m_opener = nullptr;
+            FromOtherForm = false;
+            return false;
+        }
         RecordOrigin = Origin::Return;
     }
     emit changed();

@@ -20,8 +20,10 @@ public:
     using FrmSetup::FrmSetup;
 
     QStringList menuCommands;
+    QList<bool> companyWindowPaints;
     MainArea MainWindowArea() const override { return {12000, 9000, 1980, 990}; }
     void RunMenuCommand(const QString& command) override { menuCommands << command; }
+    void PaintCompanyWindow(bool forMasters) override { companyWindowPaints << forMasters; }
 };
 
 // A window that opened the masters window for one master, as a voucher window does.
@@ -62,8 +64,8 @@ public:
         for (QChar r : rights)
             row << QString(r);
         db().exec(QStringLiteral("DELETE FROM USER_RIGHTS WHERE UserID = ? AND MMID = ?"), {kUser, mmid});
-        db().exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, Is_View, Dsp) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+        db().exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, "
+                                 "Is_View, Dsp) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
                   row);
     }
 

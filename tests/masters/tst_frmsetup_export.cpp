@@ -132,8 +132,8 @@ void TestFrmSetupExport::listToCsv()
     QCOMPARE(ui.inputDefaults(), QStringList{"CSV"});
     if (dialog) {
         // The company's database, the window's caption without path separators, the time.
-        const QRegularExpression proposed(QRegularExpression::escape(QDir(exportFolder()).filePath(QStringLiteral("Velto_Kirana_StockItemsAll")))
-                                          + QStringLiteral("-\\d{6}-\\d{6}\\.CSV"));
+        const QString start = QDir(exportFolder()).filePath(QStringLiteral("Velto_Kirana_StockItemsAll"));
+        const QRegularExpression proposed(QRegularExpression::escape(start) + QStringLiteral("-\\d{6}-\\d{6}\\.CSV"));
         QVERIFY2(proposed.match(ui.suggestedPaths().value(0)).hasMatch(), qPrintable(ui.suggestedPaths().value(0)));
     }
     QCOMPARE(QFile::exists(path), written);
@@ -183,7 +183,8 @@ void TestFrmSetupExport::billOfMaterialToCsv()
     const QString path = QDir(m_data->path()).filePath(QStringLiteral("bom.csv"));
     m_w->ui().answer(Ui::Answer::Yes).answerPath(path).answer(Ui::Answer::No);
     f.Cmd_Click(1);
-    QCOMPARE(m_w->ui().suggestedPaths(), QStringList{QDir(exportFolder()).filePath(QStringLiteral("Velto_Kirana_BoM_ChairWood.CSV"))});
+    const QString proposed = QDir(exportFolder()).filePath(QStringLiteral("Velto_Kirana_BoM_ChairWood.CSV"));
+    QCOMPARE(m_w->ui().suggestedPaths(), QStringList{proposed});
     QVERIFY(m_w->ui().inputDefaults().isEmpty());
     QVERIFY2(readFile(path).section(u'\n', 0, 0).contains(QStringLiteral("Item:Chair,BoM Qty:2")), qPrintable(readFile(path)));
     QVERIFY(readFile(path).contains(QStringLiteral("\"Plank\"")));
@@ -202,7 +203,8 @@ void TestFrmSetupExport::previewOfTheList()
     w().Cmd_Click(2);
     QCOMPARE(m_w->ui().messages(), QStringList{});
     // The list's print set-up is made on first use, shared by every user.
-    DbQuery row = m_w->db().query(QStringLiteral("SELECT Rep, TopMargin, LeftMargin, UserID FROM PrnSetup WHERE RepName = 'Accounts_All'"));
+    DbQuery row = m_w->db().query(
+        QStringLiteral("SELECT Rep, TopMargin, LeftMargin, UserID FROM PrnSetup WHERE RepName = 'Accounts_All'"));
     QVERIFY(row.next());
     QCOMPARE(row.text(0), QStringLiteral("\\Accounts_All.rpt"));
     QCOMPARE(row.value(1).toDouble(), 0.5);
@@ -254,7 +256,8 @@ void TestFrmSetupExport::configurationSetWithItsLines()
     db.exec(QStringLiteral("INSERT INTO Reference (Ref, Particular, UniField) VALUES ('Stock Groups', 'Fabric', 'SGF'), "
                            "('Stock Groups', 'Trims', 'SGT'), ('-9', 'Cutting', 'ST1')"));
     const auto ref = [&](const char* name) {
-        return QString::number(m_w->count(QStringLiteral("SELECT Ref_ID FROM Reference WHERE Particular = ?"), {QString::fromLatin1(name)}));
+        const QString sql = QStringLiteral("SELECT Ref_ID FROM Reference WHERE Particular = ?");
+        return QString::number(m_w->count(sql, {QString::fromLatin1(name)}));
     };
     // An old set with a line that the save replaces.
     db.exec(QStringLiteral("INSERT INTO BSSet (BSSetName, CodeNo) VALUES ('Old', 2)"));
@@ -262,7 +265,7 @@ void TestFrmSetupExport::configurationSetWithItsLines()
     db.exec(QStringLiteral("INSERT INTO BSSetDet (BSSetID, SNo, Particular) VALUES (?, 1, 'gone')"), {old});
     m_w->session.ProdStages = stages;
     m_w->grant(kMenu, QStringLiteral("YYYYY"));
-    m_w->open(QStringLiteral("ConfigBillSundry"), QStringLiteral("Config"), kind == u"ConfigProduction" ? QStringLiteral("ConfigProduction") : kind, kMenu);
+    m_w->open(QStringLiteral("ConfigBillSundry"), QStringLiteral("Config"), kind, kMenu);
     FrmSetup& f = w();
     f.Mode = FrmSetup::PageMode::Edit;
     f.txtSet(1).Text = QStringLiteral(" Summer set ");
@@ -286,8 +289,12 @@ void TestFrmSetupExport::configurationSetWithItsLines()
     f.cmd(0).Set(Command::Save);
     f.Cmd_Click(0);
     QVERIFY(m_w->ui().messages().isEmpty());
-    QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(*) FROM BSSet WHERE BSSetID = ? AND BSSetName = 'Summer set' AND CodeNo = 2"), {old}), 1);
-    DbQuery q = db.query(QStringLiteral("SELECT SNo, Particular, RF_Code, Grp1, Grp2, Grp3, Grp4 FROM BSSetDet WHERE BSSetID = ? ORDER BY SNo"),
+    QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(*) FROM BSSet WHERE BSSetID = ? AND BSSetName = 'Summer set' "
+                                       "AND CodeNo = 2"),
+                        {old}),
+             1);
+    DbQuery q = db.query(QStringLiteral("SELECT SNo, Particular, RF_Code, Grp1, Grp2, Grp3, Grp4 FROM BSSetDet "
+                                        "WHERE BSSetID = ? ORDER BY SNo"),
                          {old});
     QStringList saved;
     while (q.next()) {
@@ -297,7 +304,9 @@ void TestFrmSetupExport::configurationSetWithItsLines()
         saved << row.join(u'|');
     }
     for (QString& r : rows)
-        r.replace(QStringLiteral("{g1}"), ref("Fabric")).replace(QStringLiteral("{g2}"), ref("Trims")).replace(QStringLiteral("{st}"), ref("Cutting"));
+        r.replace(QStringLiteral("{g1}"), ref("Fabric"))
+            .replace(QStringLiteral("{g2}"), ref("Trims"))
+            .replace(QStringLiteral("{st}"), ref("Cutting"));
     QCOMPARE(saved, rows);
     QVERIFY(!f.Cmd[0].Enabled);
     QCOMPARE(f.focusedControl(), QStringLiteral("CMSF(0)"));
@@ -310,7 +319,8 @@ void TestFrmSetupExport::itemsTakeTheBillOfTheirArticle_data()
     QTest::addColumn<Ui::Answer>("answer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("linked");
-    QTest::newRow("two items of one article") << true << Ui::Answer::Yes << QStringList{"Done.\r\nNo. of Records updated: 2"} << 2;
+    QTest::newRow("two items of one article") << true << Ui::Answer::Yes
+                                              << QStringList{"Done.\r\nNo. of Records updated: 2"} << 2;
     QTest::newRow("not confirmed") << true << Ui::Answer::No << QStringList{} << 0;
     QTest::newRow("no article matches") << false << Ui::Answer::Yes << QStringList{"No Record Match to Update"} << 0;
 }
@@ -323,14 +333,16 @@ void TestFrmSetupExport::itemsTakeTheBillOfTheirArticle()
     QFETCH(int, linked);
     const Db& db = m_w->db();
     db.exec(QStringLiteral("INSERT INTO BoM (BoMName) VALUES ('Shirt A1')"));
-    db.exec(QStringLiteral("UPDATE Items SET Article = ?"), {matching ? QStringLiteral("shirt a1") : QStringLiteral("Trouser")});
+    const QString article = matching ? QStringLiteral("shirt a1") : QStringLiteral("Trouser");
+    db.exec(QStringLiteral("UPDATE Items SET Article = ?"), {article});
     m_w->grant(kMenu, QStringLiteral("YYYYY"));
     m_w->open(QStringLiteral("BOM"), QStringLiteral("Bill of Material"), QString(), kMenu);
     w().cmd(1).Set(Command::UpdateItemForBoM);
     m_w->ui().answer(answer);
     w().Cmd_Click(1);
-    QCOMPARE(m_w->ui().questions(), QStringList{"Please Note: All Items having 'Article Name' match with 'BoM Name' will be updated.\r\n"
-                                                "Are you sure to update Item's BoM?"});
+    QCOMPARE(m_w->ui().questions(),
+             QStringList{"Please Note: All Items having 'Article Name' match with 'BoM Name' will be updated.\r\n"
+                         "Are you sure to update Item's BoM?"});
     QCOMPARE(m_w->ui().questionDefaults(), QList<Ui::Answer>{Ui::Answer::No});
     QCOMPARE(m_w->ui().messages(), messages);
     QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(*) FROM Items i INNER JOIN BoM b ON b.BoMID = i.BoMID")), linked);

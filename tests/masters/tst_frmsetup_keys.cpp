@@ -73,7 +73,9 @@ void TestFrmSetupKeys::page(const QString& tag, Mode mode, Origin origin, const 
     f.HideAllFrames();
     f.Frame1.Visible = true;
     f.Frame1.Width = 9000;
-    f.Frame1.Caption = mode == Mode::Edit ? QStringLiteral("Edit") : mode == Mode::Create ? QStringLiteral("Create") : QString();
+    f.Frame1.Caption = mode == Mode::Edit ? QStringLiteral("Edit")
+        : mode == Mode::Create            ? QStringLiteral("Create")
+                                          : QString();
     f.Mode = mode;
     f.RecordOrigin = origin;
     for (int i = 0; i < 6; ++i) {

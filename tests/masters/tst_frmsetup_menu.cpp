@@ -54,6 +54,7 @@ private slots:
     void exitGoesBackToTheConfigurationMenu();
     void exitElsewhereClosesTheWindow();
     void pageNotThereYetLeavesTheMenu();
+    void companyWindowIsWhiteWhileTheWindowShows();
 
 private:
     std::unique_ptr<MastersWindowWorld> m_w;
@@ -253,7 +254,8 @@ void TestFrmSetupMenu::masterSetupList()
     QFETCH(QStringList, entries);
     const Db& db = m_w->db();
     // The user's group has these set-up commands; another group has its own.
-    const QString insert = QStringLiteral("INSERT INTO _MConfig (MMID, MType, Grp, MCap, iMaintain, sMInd) VALUES (?, 'SET', ?, ?, ?, ?)");
+    const QString insert =
+        QStringLiteral("INSERT INTO _MConfig (MMID, MType, Grp, MCap, iMaintain, sMInd) VALUES (?, 'SET', ?, ?, ?, ?)");
     db.exec(insert, {9901, 77, QStringLiteral("&Item Sizes"), 6, 1});
     db.exec(insert, {9902, 77, QStringLiteral("-"), 6, 2});
     db.exec(insert, {9903, 77, QStringLiteral("Batch &Setup"), 2, 3});
@@ -476,6 +478,22 @@ void TestFrmSetupMenu::pageNotThereYetLeavesTheMenu()
     w.cmdMenu_Click(0);
     QCOMPARE(m_w->ui().messages(), QStringList{"Not available yet."});
     QVERIFY(w.FrameSelect.Visible);
+}
+
+void TestFrmSetupMenu::companyWindowIsWhiteWhileTheWindowShows()
+{
+    m_w->grant(2000, QStringLiteral("YYYYY"));
+    FrmSetup& w = m_w->w();
+    // Every showing of the window, not only the first: the window object outlives a closing.
+    for (int opening = 0; opening < 2; ++opening) {
+        m_w->open(QStringLiteral("BOM"), QStringLiteral("Bill of Material"), QString(), 2000);
+        w.setVisible(true);
+        w.cmdMenu_Click(2);
+        w.setVisible(false);
+    }
+    QCOMPARE(m_w->window->companyWindowPaints, (QList<bool>{true, false, true, false}));
+    QCOMPARE(w.Frame1.BackColor, QColor(250, 250, 160));
+    QCOMPARE(w.TxtSet[0].BackColor, QColor(250, 250, 215));
 }
 
 VELTO_DB_TEST_MAIN(TestFrmSetupMenu)

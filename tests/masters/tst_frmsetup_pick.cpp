@@ -105,23 +105,22 @@ void TestFrmSetupPick::pickOpensThroughTheMastersRoutine_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("call");
-    QTest::addColumn<bool>("popUpStays");
 
     QTest::newRow("an account") << "LedgerAccounts" << "Ledger Accounts" << "Ravi Traders"
-                                << "Account_Disp({party}, \"Ravi Traders\", false, false, false)" << false;
+                                << "Account_Disp({party}, \"Ravi Traders\", false, false, false)";
     QTest::newRow("every account") << "LedgerAccounts" << "Ledger Accounts" << " All"
-                                   << "Account_Disp(0, \" All\", false, false, false)" << false;
-    QTest::newRow("an item") << "StockItems" << "Stock Items" << "Tea" << "Item_Display({tea}, \"Tea\", false, 0)" << false;
-    QTest::newRow("a godown") << "Reference" << "Store" << "Back Store" << "Ref_Display({store}, \"Back Store\", \"\", false)"
-                              << false;
+                                   << "Account_Disp(0, \" All\", false, false, false)";
+    QTest::newRow("an item") << "StockItems" << "Stock Items" << "Tea" << "Item_Display({tea}, \"Tea\", false, 0)";
+    QTest::newRow("a godown") << "Reference" << "Store" << "Back Store"
+                              << "Ref_Display({store}, \"Back Store\", \"\", false)";
     QTest::newRow("a member") << "AddressBook" << "Address Book" << "9800000001  Ram "
-                              << "AddBook_Display({member}, \"\", no date, no date)" << false;
+                              << "AddBook_Display({member}, \"\", no date, no date)";
     QTest::newRow("every member") << "AddressBook" << "Address Book" << " All"
-                                  << "AddBook_Display(0, \"All\", no date, no date)" << false;
+                                  << "AddBook_Display(0, \"All\", no date, no date)";
     QTest::newRow("a bill of material") << "BOM" << "Bill of Material" << "All Product Vs RM"
-                                        << "BOM_Display(-1, \"All Product Vs RM\", false)" << false;
-    QTest::newRow("a narration list") << "Narration" << "Narration" << "Sale" << "Narration_Display(6, \"Sale\", 0, false)"
-                                      << false;
+                                        << "BOM_Display(-1, \"All Product Vs RM\", false)";
+    QTest::newRow("a narration list") << "Narration" << "Narration" << "Sale"
+                                      << "Narration_Display(6, \"Sale\", 0, false)";
 }
 
 void TestFrmSetupPick::pickOpensThroughTheMastersRoutine()
@@ -130,7 +129,6 @@ void TestFrmSetupPick::pickOpensThroughTheMastersRoutine()
     QFETCH(QString, title);
     QFETCH(QString, entry);
     QFETCH(QString, call);
-    QFETCH(bool, popUpStays);
     const int member = newMember(QStringLiteral("Ram"), QStringLiteral("9800000001"));
     m_w->db().exec(QStringLiteral("UPDATE Accounts SET AcType = 9 WHERE Acct_Name = 'Ravi Traders'"));
     m_w->db().exec(QStringLiteral("INSERT INTO BoM (BoMName) VALUES ('Chair')"));
@@ -146,7 +144,7 @@ void TestFrmSetupPick::pickOpensThroughTheMastersRoutine()
         .replace(QStringLiteral("{store}"), QString::number(m_w->fixture.backStore))
         .replace(QStringLiteral("{member}"), QString::number(member));
     QCOMPARE(m_w->calls, QStringList{call});
-    QCOMPARE(w().FramePop.Visible, popUpStays);
+    QVERIFY(!w().FramePop.Visible);
     QCOMPARE(w().TxtFind.Text, entry);
     QCOMPARE(int(w().Cmd.size()), 1);
     QCOMPARE(w().Mode, FrmSetup::PageMode::Edit);
@@ -224,7 +222,8 @@ void TestFrmSetupPick::pickWithoutTheViewRight()
 
 void TestFrmSetupPick::masterSetupCommandRunsAsAMenuCommand()
 {
-    m_w->db().exec(QStringLiteral("INSERT INTO _MConfig (MMID, MType, Grp, MCap, iMaintain) VALUES (9901, 'SET', 77, 'Sizes', 6)"));
+    m_w->db().exec(
+        QStringLiteral("INSERT INTO _MConfig (MMID, MType, Grp, MCap, iMaintain) VALUES (9901, 'SET', 77, 'Sizes', 6)"));
     m_w->session.CurrentUserGroup = 77;
     m_w->session.MaintainLevel = 8;
     w().InitMasterSetup();

@@ -189,7 +189,8 @@ void TestFrmSetupPopup::billsOfMaterial()
     QFETCH(int, bills);
     QFETCH(QStringList, top);
     for (int i = 1; i <= bills; ++i)
-        m_w->db().exec(QStringLiteral("INSERT INTO BoM (BoMName) VALUES (?)"), {QStringLiteral("BoM %1").arg(i, 3, 10, QChar(u'0'))});
+        m_w->db().exec(QStringLiteral("INSERT INTO BoM (BoMName) VALUES (?)"),
+                       {QStringLiteral("BoM %1").arg(i, 3, 10, QChar(u'0'))});
     const QStringList entries = display(QStringLiteral("BOM"), QStringLiteral("Bill of Material"));
     QCOMPARE(entries.mid(0, top.size()), top);
     const ListBox& list = m_w->w().LstPop;
@@ -240,7 +241,8 @@ void TestFrmSetupPopup::smallerMasters()
 void TestFrmSetupPopup::fieldsAndColumnsForTheBooks()
 {
     const Db& db = m_w->db();
-    const QString field = QStringLiteral("INSERT INTO AddFields (FCaption, FLink, Display, RefNo, DefCode) VALUES (?, ?, ?, ?, ?)");
+    const QString field =
+        QStringLiteral("INSERT INTO AddFields (FCaption, FLink, Display, RefNo, DefCode) VALUES (?, ?, ?, ?, ?)");
     db.exec(field, {QStringLiteral("Size"), QStringLiteral("ItemSz"), 1, 3, -6});
     db.exec(field, {QStringLiteral("Group"), QStringLiteral("GrID"), 1, 4, -6});
     db.exec(field, {QStringLiteral("Vehicle No"), QString(), 1, 2, 5});

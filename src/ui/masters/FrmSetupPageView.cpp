@@ -182,7 +182,8 @@ void FrmSetupPageView::refreshList()
     m_frameList->setTitle(m_model.FrameList.Caption);
     m_lblListCap->setText(m_model.lblListCap.Caption);
     const QRect inside = m_frameList->contentsRect().adjusted(4, 4, -4, -4);
-    m_lblListCap->setGeometry(placeOf(m_model.lblListCap, device, QRect(inside.left(), inside.top(), inside.width(), 20)));
+    const QRect captionRow(inside.left(), inside.top(), inside.width(), 20);
+    m_lblListCap->setGeometry(placeOf(m_model.lblListCap, device, captionRow));
     m_msfList->setGeometry(placeOf(m_model.MSFList, device, inside.adjusted(0, 24, 0, 0)));
     m_msfList->setVisible(m_model.MSFList.Visible);
     m_frameList->setVisible(m_model.FrameList.Visible);
@@ -348,7 +349,8 @@ bool FrmSetupPageView::pageKey(QObject* watched, int code, int shift)
         // Enter moves on through the page's fields, and at last to its button.
         return EnterChain::moveOn(qobject_cast<QWidget*>(watched));
     }
-    const bool windowKey = code == KeyCodes::vbKeyEscape || (code >= KeyCodes::vbKeyF(1) && code <= KeyCodes::vbKeyF(12))
+    const bool functionKey = code >= KeyCodes::vbKeyF(1) && code <= KeyCodes::vbKeyF(12);
+    const bool windowKey = code == KeyCodes::vbKeyEscape || functionKey
         || (code == KeyCodes::vbKeyA && shift == KeyCodes::vbCtrlMask);
     if (!windowKey)
         return false;
