@@ -202,6 +202,11 @@ void frmcname::LstDetail_KeyDown(int keyCode, int shift)
     switch (menuId) {
     case 36:
     case 2009:
+        // Nothing marked is nothing to sum, nor to ask the godowns for.
+        if (marked.isEmpty()) {
+            m_app.ui.Beep();
+            return;
+        }
         lSelIDs = marked;
         if (lblLedCap.Caption.contains(QStringLiteral("Items"), Qt::CaseInsensitive) && s.UseGodowns) {
             // The godowns to sum the marked items over are asked for next (a quiet list).

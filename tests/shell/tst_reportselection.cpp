@@ -430,9 +430,12 @@ void TestReportSelection::markedRowsRunTheReport()
     QCOMPARE(m_d.c.ui->beeps(), 1);
     QCOMPARE(m_d.picks.size(), 1);
 
-    // The stock summary of marked items asks for the godowns next.
+    // The stock summary of marked items asks for the godowns next; with none marked, a beep.
     m_d.run(QStringLiteral("36"));
     m_d.press(kM, kCtrl);
+    w.LstDetail_KeyDown(kEnter, 0);
+    QCOMPARE(m_d.c.ui->beeps(), 2);
+    QVERIFY(w.LstDetail.Visible);
     w.LstDetailSelected[w.LstDetail.IndexOfText(QStringLiteral("Tea"))] = true;
     w.LstDetail_KeyDown(kEnter, 0);
     QVERIFY(w.LstSummery.Visible);
