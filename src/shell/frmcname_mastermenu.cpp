@@ -8,7 +8,6 @@
 #include "core/UserRights.h"
 #include "shell/CommandTarget.h"
 
-#include <optional>
 #include <stdexcept>
 
 namespace {

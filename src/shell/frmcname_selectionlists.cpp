@@ -9,7 +9,6 @@
 #include "shell/SelectionSearch.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
