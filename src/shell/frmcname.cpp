@@ -68,6 +68,7 @@ frmcname::frmcname(App& app, QString programFolder)
     m_frameMenu.Move(5000, 1500, 4200, 6600);
     m_frameMenu.Caption = QStringLiteral("Main Menu");
     m_frameSelAcct.Move(5000, 1500, 5500, 6000);
+    setUpSelectionFrame();
     m_frameTask.Move(0, 0, Width, CompanyWindowData::kTaskFrameHeight);
     m_frameDashB.Move(4200, 910, 10000, 7000);
     const QStringList items = {QStringLiteral("New Orders (OL)"), QStringLiteral("Pending Orders"),
@@ -172,6 +173,7 @@ void frmcname::InitSelectCompany()
     m_frameInfo.Visible = false;
     m_frameDashB.Visible = false;
     m_frameTask.Visible = false;
+    closeSelectionFrames();
     m_app.mdi.Caption = m_titleBeforeCompany.value_or(m_app.mdi.Tag);
     m_titleBeforeCompany.reset();
     setCaption(QString());
@@ -317,6 +319,8 @@ void frmcname::releaseHCCompany()
 bool frmcname::runCommand(const QString& initName, const QVariantList& args)
 {
     static const CommandMethods<frmcname> methods{
+        {"InitSummary", &frmcname::InitSummary},
+        {"InitMMenu", &frmcname::InitMMenu},
         {"InitSelectCompany", &frmcname::InitSelectCompany},
         {"ExitCompany", &frmcname::ExitCompany},
         {"CInfo_Refresh", &frmcname::CInfo_Refresh},
@@ -332,6 +336,8 @@ QVariant frmcname::controlValue(const QString& control, const QString& property)
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (QVariant value; selectionControlValue(c, p, value))
+        return value;
     if (c == u"lblselco(0)" && p == u"caption")
         return lblSelCo[0].Caption;
     if (c == u"lblselco(0)" && p == u"tag")
@@ -347,6 +353,8 @@ bool frmcname::setControlValue(const QString& control, const QString& property, 
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (setSelectionControlValue(c, p, value))
+        return true;
     if (c == u"frameselacct" && p == u"tag") {
         m_frameSelAcct.Tag = value.toString();
         return true;

@@ -3,6 +3,7 @@
 #include "core/CompanyWindowData.h"
 #include "platform/FormModel.h"
 #include "platform/Frame.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "shell/CommandTarget.h"
@@ -10,6 +11,7 @@
 #include "shell/CompanyWindow.h"
 #include "shell/MenuButton.h"
 #include "shell/SecuritySetup.h"
+#include "shell/SelectionPick.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -323,6 +325,67 @@ public:
     // Opens the utility window on the chosen year's database with the company session loaded.
     void cmdutility_Click();
 
+    // --- Master menu, master lists and report selection frame ----------------------------------
+    // (FrameMMenu with cmdMMenu; FrameSelAcct with lblLedCap, TxtLAcctSel, LstSummery,
+    // lstSummery2 and LstDetail. frmcname_mastermenu.cpp has the master menu and its lists,
+    // _selection the frame and its lists, _selectionlists the lists' keys and the report
+    // dispatcher, _selectionbox the search box and its searches.)
+    //
+    // The master menu's buttons: 0 "&Create", 1 "Create &Multiple", 2 "&Display", 3 "E&xit".
+    std::array<Control, 4> cmdMMenu{Control(QStringLiteral("cmdMMenu(0)"), this), Control(QStringLiteral("cmdMMenu(1)"), this),
+                                    Control(QStringLiteral("cmdMMenu(2)"), this), Control(QStringLiteral("cmdMMenu(3)"), this)};
+    std::array<QString, 4> cmdMMenuCaption{QStringLiteral("&Create "), QStringLiteral("Create &Multiple"),
+                                           QStringLiteral("&Display "), QStringLiteral("E&xit")};
+    static QString cmdMMenuControl(int index) { return QStringLiteral("cmdMMenu(%1)").arg(index); }
+    // The caption over the list, the search box and the lists: the single-choice list, the
+    // second list laid over it (bill sundries), and the multiple-choice list with its marks.
+    ::Label lblLedCap{QStringLiteral("lblLedCap"), this};
+    TextBox TxtLAcctSel{QStringLiteral("TxtLAcctSel"), this};
+    int TxtLAcctSelHelpContextID = 0;
+    ListBox LstSummery{QStringLiteral("LstSummery"), this};
+    int LstSummeryHelpContextID = 0;
+    ListBox lstSummery2{QStringLiteral("lstSummery2"), this};
+    ListBox LstDetail{QStringLiteral("LstDetail"), this};
+    QList<bool> LstDetailSelected;  // the marks of LstDetail, row by row
+    // The kind of second-level choice (0 none, 2 stock group, 3 stock category, 4 article) and
+    // the ids of the chosen rows for the report builders.
+    quint8 SelIGCType = 0;
+    QList<qint32> lSelIDs;
+
+    // Shows the master menu of master `lMID` (titled `sTitle`) in place of the main menu.
+    void InitMMenu(qint32 lMID, const QString& sTitle);
+    void cmdMMenu_Click(int index);
+    // Lays the selection frame over the main menu, captioned `sCaps`, and fills its list for
+    // the menu id in its Tag; `sStrID` is a register's voucher family.
+    void InitSummary(const QString& sStrID, const QString& sCaps, qint16 iHelpIndID);
+    void LstSummery_Click();
+    // Runs the chosen entry: a second level, a master, or the report of the menu id.
+    void LstSummery_DblClick();
+    void LstSummery_GotFocus();
+    void LstSummery_KeyDown(int keyCode, int shift);
+    void lstSummery2_KeyDown(int keyCode, int shift);
+    void lstSummery2_DblClick() {}
+    void LstDetail_KeyDown(int keyCode, int shift);
+    void TxtLAcctSel_GotFocus();
+    // Up and Down come back as 0.
+    void TxtLAcctSel_KeyDown(int& keyCode, int shift);
+    // Enter and Escape come back as 0.
+    void TxtLAcctSel_KeyPress(int& keyAscii);
+    // The live search and the type-ahead, after the box took the key.
+    void TxtLAcctSel_KeyUp(int keyCode, int shift);
+
+    // Seams to what later work provides. Each tells the operator that it is not available yet
+    // while it is unset.
+    // The report of the selection's menu id for what was chosen.
+    std::function<void(const SelectionPick& pick)> RunSelectionReport;
+    // The master deletes (with their question, rights and usage checks): true when deleted.
+    std::function<bool(qint32 acctCode, const QString& name)> DeleteAccount;
+    std::function<bool(qint32 itemId, const QString& name, const QString& itemList)> DeleteItems;
+    // The query-value frame beside the selection frame: shown for "Custom Query" (when it is
+    // not shown already), and closed when its operator box is empty.
+    std::function<void()> ShowQueryValueFrame;
+    std::function<void()> CloseEmptyQueryValueFrame;
+
 signals:
     // Anything the view shows may have changed.
     void changed();
@@ -380,6 +443,41 @@ private:
 
     // Scratch file (frmcname_scratch.cpp).
     void removeLeftoverScratchFiles(bool lockFilesToo);
+
+    // Master menu, master lists and report selection frame (frmcname_mastermenu.cpp,
+    // _selection, _selectionlists, _selectionbox).
+    void setUpSelectionFrame();
+    void closeSelectionFrames();
+    void selectionFocusMoved(const QString& name);
+    bool selectionControlValue(const QString& control, const QString& property, QVariant& value) const;
+    bool setSelectionControlValue(const QString& control, const QString& property, const QVariant& value);
+    void FillMasterList(const QString& title, qint16 helpId);
+    void OpenSelectedMaster(const QString& stRef, qint32 lItemID);
+    bool openMastersWindow(const QString& tag, const QString& caption, const QString& call, const QVariantList& args);
+    void layOutSelectionFrame(const QString& caption);
+    void runSelectionReport(SelectionPick pick);
+    void deleteChosenMaster();
+    void escapeSelection();
+    void chooseMultiple();
+    void moveChoice(int keyCode);
+    // The live search of the text typed; false when the key ends there, the choice unmoved.
+    bool liveSearch();
+    void typeAhead();
+    void enterSearch();
+    void searchItemList(const QString& typed, qint32 menuId);
+    void searchItemReport(const QString& typed);
+    void searchReferencesOrMembers(const QString& typed, qint32 menuId);
+    void clearSearchLists();
+    void fillSearchRows(const QList<std::pair<QString, qint32>>& rows, bool detailToo);
+    // A single barcode hit opens at once: its stock summary, or its master; false when
+    // neither applies.
+    bool openBarcodeHit(const QString& item, qint32 itemId, qint32 menuId);
+    void openStockSummary(qint32 itemId);
+    qint32 selectionMenuId() const;
+    int taskDays() const;
+    void tellNotAvailable(const QString& what);
+    // The "Select to Display" list's fields and columns by their entries' keys.
+    UserFieldKeys m_userFields;
 
     // The window (frmcname.cpp). The window, its information panel, main menu, company frame
     // and button frame and the company frame's labels wear the session's colour scheme.

@@ -6,6 +6,8 @@
 #include "ui/common/EnterChain.h"
 #include "ui/common/FocusFollower.h"
 #include "ui/common/Twips.h"
+#include "ui/shell/MasterMenuView.h"
+#include "ui/shell/ReportSelectionView.h"
 #include "ui/shell/CompanyPasswordEdit.h"
 #include "ui/shell/MainMenuView.h"
 #include "ui/shell/SecuritySetupView.h"
@@ -102,6 +104,8 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
                            static_cast<QWidget*>(m_frameInfo), static_cast<QWidget*>(m_frameMenu),
                            static_cast<QWidget*>(m_frameDashB)})
         frame->setAutoFillBackground(true);
+    m_frameMMenu = new MasterMenuView(m_model, this);
+    m_frameSelAcct = new ReportSelectionView(m_model, this);
     m_security = new SecuritySetupView(m_model.securitySetup, this);
 
     // The main menu's buttons have the focus under their names in the model, "cmdMenu(index)".

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class MasterMenuView;
+class ReportSelectionView;
 class CompanyPasswordEdit;
 class FocusFollower;
 class MainMenuView;
@@ -77,6 +79,9 @@ private:
     QLineEdit* m_txtupw = nullptr;
     QComboBox* m_cmbEvaluation = nullptr;
     QComboBox* m_cmbBackup = nullptr;
+    // The master menu and the report selection frame, over the main menu's place.
+    MasterMenuView* m_frameMMenu = nullptr;
+    ReportSelectionView* m_frameSelAcct = nullptr;
 
     QGroupBox* m_frameInfo = nullptr;
     std::array<QLabel*, 5> m_lblInfo{};
