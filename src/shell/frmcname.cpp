@@ -73,6 +73,7 @@ frmcname::frmcname(App& app, QString programFolder)
     for (Frame* f : {&m_frameMenu, &m_frameSelAcct, &m_frameDashB, &m_frameTask, &m_frameInfo, &FrameMMenu,
                      &frameNewCompany, &FrameAdvance, &Framepw})
         f->Visible = false;
+    setUpReportFrames();
 }
 
 frmcname::~frmcname() = default;
@@ -167,6 +168,7 @@ void frmcname::InitSelectCompany()
     m_frameInfo.Visible = false;
     m_frameDashB.Visible = false;
     m_frameTask.Visible = false;
+    clearReportFrames();
     m_app.mdi.Caption = m_titleBeforeCompany.value_or(m_app.mdi.Tag);
     m_titleBeforeCompany.reset();
     setCaption(QString());
@@ -313,6 +315,7 @@ bool frmcname::runCommand(const QString& initName, const QVariantList& args)
 {
     static const CommandMethods<frmcname> methods{
         {"InitSelectCompany", &frmcname::InitSelectCompany},
+        {"InitSelectDate", &frmcname::InitSelectDate},
         {"ExitCompany", &frmcname::ExitCompany},
         {"CInfo_Refresh", &frmcname::CInfo_Refresh},
         {"SetWorkingDates", &frmcname::SetWorkingDates},
@@ -326,6 +329,8 @@ QVariant frmcname::controlValue(const QString& control, const QString& property)
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (c == u"framedate" && p == u"tag")
+        return FrameDate.Tag;
     if (c == u"lblselco(0)" && p == u"caption")
         return lblSelCo[0].Caption;
     if (c == u"lblselco(0)" && p == u"tag")
@@ -341,6 +346,10 @@ bool frmcname::setControlValue(const QString& control, const QString& property, 
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (c == u"framedate" && p == u"tag") {
+        FrameDate.Tag = value.toString();
+        return true;
+    }
     if (c == u"frameselacct" && p == u"tag") {
         m_frameSelAcct.Tag = value.toString();
         return true;
