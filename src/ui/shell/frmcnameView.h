@@ -5,6 +5,8 @@
 #include <array>
 
 class CompanyPasswordEdit;
+class DashboardView;
+class DateFrameView;
 class FocusFollower;
 class QComboBox;
 class QGroupBox;
@@ -12,7 +14,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QueryValueFrameView;
 class SecuritySetupView;
+class TaskPanelView;
+class TextInvoiceFrameView;
 class frmcname;
 
 // The company window on screen: the company selection with its company buttons, the "New
@@ -85,7 +90,11 @@ private:
     QPushButton* m_cmdMenuExit = nullptr;
     SecuritySetupView* m_security = nullptr;
     QGroupBox* m_frameDashB = nullptr;
-    std::array<QGroupBox*, 5> m_frameDBItem{};
+    DashboardView* m_dashboard = nullptr;
     QWidget* m_frameTask = nullptr;
-    std::array<QLabel*, 6> m_tasks{};
+    TaskPanelView* m_taskPanel = nullptr;
+    // The date, query-value and plain-text invoice frames.
+    DateFrameView* m_frameDate = nullptr;
+    QueryValueFrameView* m_frameQr = nullptr;
+    TextInvoiceFrameView* m_frameTxtFile = nullptr;
 };
