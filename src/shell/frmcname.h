@@ -280,11 +280,12 @@ public:
     void cmdcancel_Click();
 
     // --- Date frame, query-value frame, plain-text invoice frame, dashboard and task counts --
-    // (frmcname_date.cpp, frmcname_query.cpp, frmcname_textfile.cpp, frmcname_dashboard.cpp)
+    // (frmcname_reportframes.cpp, frmcname_date.cpp, frmcname_query.cpp, frmcname_textfile.cpp,
+    // frmcname_dashboard.cpp)
 
     // The date frame (FrameDate) asks for a period in the main menu's place; its Tag holds
-    // the menu id that opened it. Ok hands the period to that menu id's job, Ok, Cancel and
-    // Escape then give the main menu back.
+    // the menu id that opened it. Ok hands the period to that menu id's job; Ok, Cancel and
+    // Escape give the main menu back.
     Frame FrameDate{QStringLiteral("FrameDate"), this};
     // 0 the From box, 1 the To box: dates as dd/mm/yyyy.
     std::array<TextBox, 2> TxtDate{TextBox(QStringLiteral("TxtDate(0)"), this), TextBox(QStringLiteral("TxtDate(1)"), this)};
@@ -331,8 +332,8 @@ public:
     // or an account and a range of dates.
     static inline const QString kPlainTextWindow = QStringLiteral("frmRText");
     Frame FrameTxtFile{QStringLiteral("FrameTxtFile"), this};
-    // 0 the type, 1 the account, 2 and 3 the lower and upper bound; each Tag as the Part keeps
-    // it: the type's DefCode (0), the account's code or -1 for all (1).
+    // 0 the type (its Tag the type's DefCode), 1 the account (its Tag the account's code, -1
+    // for all), 2 and 3 the lower and upper bound.
     std::array<TextBox, 4> txtTF{TextBox(QStringLiteral("txtTF(0)"), this), TextBox(QStringLiteral("txtTF(1)"), this),
                                  TextBox(QStringLiteral("txtTF(2)"), this), TextBox(QStringLiteral("txtTF(3)"), this)};
     // 0 the types, 1 the accounts, 2 the printed numbers (serving boxes 2 and 3; its Tag the
@@ -467,6 +468,8 @@ private:
     void closeDateFrame();
     void takeTextFileEntry(int list);
     int textFileListOf(int box) const;
+    // A company that uses the dashboard opens on it, as the dashboard command shows it.
+    void showDashboardAtOpen();
     // The web orders waiting on the company's web-order server, then the tiles' counts.
     void refreshDashboard();
     void importWebOrders();

@@ -8,6 +8,7 @@
 #include "common/WebOrderServer.h"
 #include "core/App.h"
 #include "platform/KeyCodes.h"
+#include "shell/MDI.h"
 #include "shell/RunMenuCommand.h"
 
 #include <cstdlib>
@@ -40,6 +41,17 @@ void frmcname::SetTimerBackupEnabled(bool enabled)
         return;
     m_timerBackup = enabled;
     emit changed();
+}
+
+void frmcname::showDashboardAtOpen()
+{
+    // The session load leaves the dashboard showing: it is placed beside the menu, counted and
+    // kept current by the minute timer, as the main window's dashboard command shows it. Only
+    // the main window's own company window answers that command.
+    if (!m_frameDashB.Visible || m_app.forms.find(CompanyWindow::kFormName) != this)
+        return;
+    m_frameDashB.Visible = false;
+    m_app.mdi.ToggleDashB();
 }
 
 void frmcname::Dashboard_Refresh()

@@ -31,17 +31,17 @@ void frmcname::setUpReportFrames()
     // Sizes and places in twips, as the frames were drawn; the frames themselves move to the
     // main menu or the selection frame when they open.
     FrameDate.Move(0, 0, 4200, 2100);
-    TxtDate[0].Move(900, 720, 1300, 315);
-    TxtDate[1].Move(2700, 720, 1300, 315);
+    TxtDate[0].Move(750, 720, 1300, 315);
+    TxtDate[1].Move(2650, 720, 1300, 315);
     cmdDate[0].Move(1200, 1440, 1200, 405);
     cmdDate[1].Move(2600, 1440, 1200, 405);
 
-    FrameQr.Move(0, 0, 3600, 1800);
-    txtQr[0].Move(1800, 360, 1600, 315);
-    txtQr[1].Move(1800, 705, 1600, 315);
+    FrameQr.Move(0, 0, 4200, 1800);
+    txtQr[0].Move(2400, 360, 1600, 315);
+    txtQr[1].Move(2400, 705, 1600, 315);
     txtQr[1].Visible = false;
     lblQr[1].Visible = false;
-    CmdQr.Move(1800, 1200, 1200, 405);
+    CmdQr.Move(2800, 1200, 1200, 405);
 
     FrameTxtFile.Move(0, 0, 4800, 3900);
     FrameTxtFile.Caption = QStringLiteral("Print to Text");
@@ -60,6 +60,15 @@ void frmcname::setUpReportFrames()
 
     for (Frame* f : {&FrameDate, &FrameQr, &FrameTxtFile})
         f->Visible = false;
+
+    // The dashboard's tiles, four to a row.
+    QList<QSize> tiles;
+    for (size_t i = 0; i < FrameDBItem.size(); ++i)
+        tiles << QSize(2800, 1800);
+    const QList<QPoint> places = Modulemetro::DashboardTilePositions(tiles);
+    for (size_t i = 0; i < FrameDBItem.size(); ++i)
+        FrameDBItem[i].Move(places[qsizetype(i)].x(), places[qsizetype(i)].y(), tiles[qsizetype(i)].width(),
+                            tiles[qsizetype(i)].height());
 
     // The focus handlers of the boxes run wherever the focus moves from or to: a key, a click
     // on screen, or the window's own SetFocus.

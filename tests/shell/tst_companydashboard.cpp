@@ -36,6 +36,7 @@ private slots:
     void taskCountsOverEveryDate();
     void refreshPictureRecountsOnceAtATime();
     void taskTileClicks();
+    void aCompanyThatUsesTheDashboardOpensOnIt();
 
 private:
     frmcname& w() { return *m_window; }
@@ -382,6 +383,29 @@ void TestCompanyDashboard::taskTileClicks()
     QCOMPARE(window.FrameDate.Tag, QStringLiteral("124"));
     window.cmdDate_Click(1);
     QVERIFY(!window.FrameDate.Visible);
+}
+
+void TestCompanyDashboard::aCompanyThatUsesTheDashboardOpensOnIt()
+{
+    addVoucher(16, 1, QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+    company().exec(QStringLiteral("UPDATE _Features SET FeatEnabled = 1 WHERE FeatID = 39"));
+    frmcname& window = w();
+    window.ExitCompany();
+    window.cmbcname.ListIndex = int(window.cmbcname.Items.indexOf(kCompany));
+    window.cmbcnameText = kCompany;
+    window.cmbcname_Click();
+    window.passwordBox.setText(QStringLiteral("pw1"));
+    window.cmdOkAcct_Click();
+    QVERIFY(window.IsCompanyOpen());
+    company().exec(QStringLiteral("UPDATE _Features SET FeatEnabled = 0 WHERE FeatID = 39"));
+
+    // Beside the main menu, below the tasks, counted, and the timer keeps it current.
+    QVERIFY(window.FrameDashB().Visible);
+    QVERIFY(!window.FrameInfo().Visible);
+    QCOMPARE(window.FrameDashB().Left, window.FrameMenu().Left + window.FrameMenu().Width);
+    QCOMPARE(dashboardCounts(), (QStringList{"1", "0", "0", "0", "0"}));
+    QVERIFY(window.TimerBackupEnabled());
+    QCOMPARE(window.TimerBackupTag(), QStringLiteral("0"));
 }
 
 VELTO_DB_TEST_MAIN(TestCompanyDashboard)

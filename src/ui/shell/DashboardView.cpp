@@ -1,9 +1,8 @@
 #include "ui/shell/DashboardView.h"
 
 #include "shell/frmcname.h"
-#include "ui/common/Twips.h"
+#include "ui/shell/FrameControls.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,11 +13,9 @@ DashboardView::DashboardView(frmcname& model, QWidget* parent)
 {
     setObjectName(model.FrameDashB().Name());
     setTitle(QStringLiteral("Dashboard"));
-    auto* grid = new QGridLayout(this);
     for (size_t i = 0; i < m_frameDBItem.size(); ++i) {
         auto* item = new QGroupBox(model.FrameDBItem[i].Caption, this);
         item->setObjectName(model.FrameDBItem[i].Name());
-        item->setMinimumSize(Twips::toPixelsX(2800, *this), Twips::toPixelsY(1800, *this));
         auto* inside = new QVBoxLayout(item);
         m_lblDBNo[i] = new QLabel(item);
         m_lblDBNo[i]->setObjectName(QStringLiteral("lblDBNo(%1)").arg(i));
@@ -28,7 +25,6 @@ DashboardView::DashboardView(frmcname& model, QWidget* parent)
         big.setPointSizeF(big.pointSizeF() * 2.5);
         m_lblDBNo[i]->setFont(big);
         inside->addWidget(m_lblDBNo[i]);
-        grid->addWidget(item, int(i) / 4, int(i) % 4);
         m_frameDBItem[i] = item;
     }
     m_timer = new QTimer(this);
@@ -42,6 +38,7 @@ void DashboardView::refresh()
 {
     const frmcname& m = m_model;
     for (size_t i = 0; i < m_frameDBItem.size(); ++i) {
+        FrameControls::place(m_frameDBItem[i], m.FrameDBItem[i]);
         m_frameDBItem[i]->setVisible(m.FrameDBItem[i].Visible);
         m_lblDBNo[i]->setText(m.lblDBNo[i].Caption);
     }

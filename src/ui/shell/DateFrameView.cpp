@@ -51,7 +51,7 @@ void DateFrameView::refresh()
         const TextBox& box = m.TxtDate[i];
         FrameControls::place(m_txtDate[i], box);
         // Its label stands just left of it, on its line.
-        FrameControls::place(m_lblDate[i], box.Left - 700, box.Top + 30, 650, box.Height);
+        FrameControls::place(m_lblDate[i], box.Left - 520, box.Top + 30, 480, box.Height);
         FrameControls::setText(m_txtDate[i], box.Text);
         FrameControls::place(m_cmdDate[i], m.cmdDate[i]);
     }

@@ -21,7 +21,6 @@ QueryValueFrameView::QueryValueFrameView(frmcname& model, QWidget* parent)
     for (size_t i = 0; i < 2; ++i) {
         m_lblQr[i] = new QLabel(this);
         m_lblQr[i]->setObjectName(QStringLiteral("lblQr(%1)").arg(i));
-        m_lblQr[i]->setWordWrap(true);
         m_txtQr[i] = new QLineEdit(this);
         m_txtQr[i]->setObjectName(m_model.txtQr[i].Name());
         m_txtQr[i]->installEventFilter(this);
@@ -45,7 +44,7 @@ void QueryValueFrameView::refresh()
         FrameControls::setText(m_txtQr[i], box.Text);
         m_txtQr[i]->setVisible(exists && box.Visible);
         // Each label stands left of its box, on its line.
-        FrameControls::place(m_lblQr[i], 120, box.Top - 60, box.Left - 180, box.Height + 120);
+        FrameControls::place(m_lblQr[i], 120, box.Top, box.Left - 180, box.Height);
         m_lblQr[i]->setText(m.lblQr[i].Caption);
         m_lblQr[i]->setVisible(exists && m.lblQr[i].Visible);
     }
