@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kCompany = QStringLiteral("Acme Traders");
+const QString kCompany = QStringLiteral("Kaveri Dairy");
 
 } // namespace
 

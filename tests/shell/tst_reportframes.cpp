@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kCompany = QStringLiteral("Acme Traders");
+const QString kCompany = QStringLiteral("Lakshmi Hardware");
 constexpr int kEnter = KeyCodes::vbKeyReturn;
 constexpr int kEscape = KeyCodes::vbKeyEscape;
 constexpr int kBack = KeyCodes::vbKeyBack;

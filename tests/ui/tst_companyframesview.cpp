@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kCompany = QStringLiteral("Acme Traders");
+const QString kCompany = QStringLiteral("Ganga Mills");
 
 // The control that has the keyboard in the view's window, by its name; "(not shown)" when
 // the style would not mark it as the focused one.
