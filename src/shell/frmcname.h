@@ -348,7 +348,7 @@ public:
                                Label{QStringLiteral("Invoice No.")}, Label{QStringLiteral("To:")},
                                Label{QStringLiteral("Excluding Parties")}};
     Control CmdTF{QStringLiteral("CmdTF(0)"), this};
-    void InitTextFileFrame(qint32 family);
+    void InitTextFileFrame(qint16 family);
     void LstTF_DblClick(int index);
     void txtTF_GotFocus(int index);
     void txtTF_KeyDown(int index, int keyCode, int shift);

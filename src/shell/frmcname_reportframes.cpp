@@ -13,7 +13,7 @@ namespace {
 
 const QRegularExpression& arrayIndex()
 {
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d)\\)$"));
+    static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
     return re;
 }
 
@@ -96,6 +96,11 @@ void frmcname::reportFramesFocusMoved(const QString& from, const QString& to)
     }
     if (const int i = elementOf(to, u"txtTF"); i >= 0) {
         txtTF_GotFocus(i);
+        ran = true;
+    }
+    // A main-menu button taking the keyboard puts the query frame away.
+    if (elementOf(to, u"cmdMenu") >= 0 && FrameQr.Visible) {
+        FrameQr.Visible = false;
         ran = true;
     }
     if (ran)

@@ -20,7 +20,7 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
 } // namespace
 
-void frmcname::InitTextFileFrame(qint32 family)
+void frmcname::InitTextFileFrame(qint16 family)
 {
     FrameTxtFile.Left = m_frameMenu.Left + m_frameMenu.Width;
     FrameTxtFile.Top = m_frameMenu.Top;

@@ -344,6 +344,9 @@ void TestReportFrames::queryFrameSetUpBesideTheSelection()
     window.txtQr[1].Text = QStringLiteral("12");
     window.ShowQueryFrame();
     QCOMPARE(window.txtQr[1].Text, QStringLiteral("12"));
+    // A main-menu button taking the keyboard puts it away.
+    window.setFocusedControl(frmcname::cmdMenuControl(12));
+    QVERIFY(!window.FrameQr.Visible);
 }
 
 void TestReportFrames::queryFrameKeys_data()
