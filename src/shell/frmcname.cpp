@@ -79,6 +79,7 @@ frmcname::frmcname(App& app, QString programFolder)
     for (Frame* f : {&m_frameMenu, &m_frameSelAcct, &m_frameDashB, &m_frameTask, &m_frameInfo, &FrameMMenu,
                      &frameNewCompany, &FrameAdvance, &Framepw})
         f->Visible = false;
+    setUpReportFrames();
 }
 
 frmcname::~frmcname() = default;
@@ -174,6 +175,7 @@ void frmcname::InitSelectCompany()
     m_frameDashB.Visible = false;
     m_frameTask.Visible = false;
     closeSelectionFrames();
+    clearReportFrames();
     m_app.mdi.Caption = m_titleBeforeCompany.value_or(m_app.mdi.Tag);
     m_titleBeforeCompany.reset();
     setCaption(QString());
@@ -322,6 +324,7 @@ bool frmcname::runCommand(const QString& initName, const QVariantList& args)
         {"InitSummary", &frmcname::InitSummary},
         {"InitMMenu", &frmcname::InitMMenu},
         {"InitSelectCompany", &frmcname::InitSelectCompany},
+        {"InitSelectDate", &frmcname::InitSelectDate},
         {"ExitCompany", &frmcname::ExitCompany},
         {"CInfo_Refresh", &frmcname::CInfo_Refresh},
         {"SetWorkingDates", &frmcname::SetWorkingDates},
@@ -338,6 +341,8 @@ QVariant frmcname::controlValue(const QString& control, const QString& property)
     const QString p = property.toLower();
     if (QVariant value; selectionControlValue(c, p, value))
         return value;
+    if (c == u"framedate" && p == u"tag")
+        return FrameDate.Tag;
     if (c == u"lblselco(0)" && p == u"caption")
         return lblSelCo[0].Caption;
     if (c == u"lblselco(0)" && p == u"tag")
@@ -355,6 +360,10 @@ bool frmcname::setControlValue(const QString& control, const QString& property, 
     const QString p = property.toLower();
     if (setSelectionControlValue(c, p, value))
         return true;
+    if (c == u"framedate" && p == u"tag") {
+        FrameDate.Tag = value.toString();
+        return true;
+    }
     if (c == u"frameselacct" && p == u"tag") {
         m_frameSelAcct.Tag = value.toString();
         return true;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/frmcname.h"
 #include "shell/MenuTestCompany.h"
 #include "shell/RunMenuCommand.h"
-#include "shell/frmcname.h"
 
 #include <QTemporaryDir>
 

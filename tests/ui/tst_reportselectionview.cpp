@@ -3,8 +3,8 @@
 #include "support/TestMain.h"
 #include "support/ViewChild.h"
 #include "ui/common/FormHost.h"
-#include "ui/shell/ReportSelectionView.h"
 #include "ui/shell/frmcnameView.h"
+#include "ui/shell/ReportSelectionView.h"
 
 #include <QApplication>
 #include <QGroupBox>

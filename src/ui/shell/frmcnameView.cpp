@@ -6,11 +6,16 @@
 #include "ui/common/EnterChain.h"
 #include "ui/common/FocusFollower.h"
 #include "ui/common/Twips.h"
-#include "ui/shell/MasterMenuView.h"
-#include "ui/shell/ReportSelectionView.h"
 #include "ui/shell/CompanyPasswordEdit.h"
+#include "ui/shell/DashboardView.h"
+#include "ui/shell/DateFrameView.h"
 #include "ui/shell/MainMenuView.h"
+#include "ui/shell/MasterMenuView.h"
+#include "ui/shell/QueryValueFrameView.h"
+#include "ui/shell/ReportSelectionView.h"
 #include "ui/shell/SecuritySetupView.h"
+#include "ui/shell/TaskPanelView.h"
+#include "ui/shell/TextInvoiceFrameView.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -107,6 +112,9 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
     m_frameMMenu = new MasterMenuView(m_model, this);
     m_frameSelAcct = new ReportSelectionView(m_model, this);
     m_security = new SecuritySetupView(m_model.securitySetup, this);
+    m_frameDate = new DateFrameView(m_model, this);
+    m_frameQr = new QueryValueFrameView(m_model, this);
+    m_frameTxtFile = new TextInvoiceFrameView(m_model, this);
 
     // The main menu's buttons have the focus under their names in the model, "cmdMenu(index)".
     m_focus = new FocusFollower(this, m_model);
@@ -284,34 +292,14 @@ QGroupBox* frmcnameView::buildInfoFrame()
 
 QGroupBox* frmcnameView::buildDashboard()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("FrameDashB"));
-    auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QGroupBox(m_model.FrameDBItem[size_t(i)].Caption, frame);
-        item->setObjectName(m_model.FrameDBItem[size_t(i)].Name());
-        item->setMinimumSize(Twips::toPixelsX(2800, *this), Twips::toPixelsY(1800, *this));
-        grid->addWidget(item, i / 4, i % 4);
-        m_frameDBItem[size_t(i)] = item;
-    }
-    return frame;
+    m_dashboard = new DashboardView(m_model, this);
+    return m_dashboard;
 }
 
 QWidget* frmcnameView::buildTaskFrame()
 {
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameTask"));
-    auto* row = new QHBoxLayout(frame);
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
-        m_tasks[i] = new QLabel(frame);
-        m_tasks[i]->setObjectName(QStringLiteral("lblTask(%1)").arg(i));
-        m_tasks[i]->setFrameShape(QFrame::StyledPanel);
-        // A tile is a panel of its own over the window, whatever the window's colour.
-        m_tasks[i]->setAutoFillBackground(true);
-        row->addWidget(m_tasks[i]);
-    }
-    row->addStretch(1);
-    return frame;
+    m_taskPanel = new TaskPanelView(m_model, this);
+    return m_taskPanel;
 }
 
 void frmcnameView::place(QWidget* widget, int left, int top, int width, int height)
@@ -373,13 +361,7 @@ void frmcnameView::refresh()
     const Frame& task = w.FrameTask();
     place(m_frameTask, task.Left, task.Top, qMax(task.Width, m.Width), task.Height);
     m_frameTask->setVisible(task.Visible);
-    const QList<CompanyTask>& tasks = m.CompanyWindowInfo().tasks;
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
-        const bool shown = qsizetype(i) < tasks.size();
-        m_tasks[i]->setVisible(shown);
-        if (shown)
-            m_tasks[i]->setText(tasks[qsizetype(i)].caption);
-    }
+    m_taskPanel->refresh();
     const Frame& info = w.FrameInfo();
     place(m_frameInfo, info.Left, info.Top, info.Width, info.Height);
     m_frameInfo->setVisible(info.Visible);
@@ -392,8 +374,10 @@ void frmcnameView::refresh()
     m_frameDashB->setFlat(m.FrameDashBBorder == 0);
     // The users and rights frames lie over the company window's own.
     m_security->refresh();
-    for (size_t i = 0; i < m_frameDBItem.size(); ++i)
-        m_frameDBItem[i]->setVisible(m.FrameDBItem[i].Visible);
+    m_dashboard->refresh();
+    m_frameDate->refresh();
+    m_frameQr->refresh();
+    m_frameTxtFile->refresh();
     m_refreshing = false;
     // A control the model gave the focus to while its frame was still hidden gets it now.
     m_focus->keepFocus();

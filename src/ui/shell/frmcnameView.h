@@ -7,6 +7,8 @@
 class MasterMenuView;
 class ReportSelectionView;
 class CompanyPasswordEdit;
+class DashboardView;
+class DateFrameView;
 class FocusFollower;
 class MainMenuView;
 class QComboBox;
@@ -15,7 +17,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QueryValueFrameView;
 class SecuritySetupView;
+class TaskPanelView;
+class TextInvoiceFrameView;
 class frmcname;
 
 // The company window on screen: the company selection with its company buttons, the "New
@@ -89,7 +94,11 @@ private:
     MainMenuView* m_frameMenu = nullptr;
     SecuritySetupView* m_security = nullptr;
     QGroupBox* m_frameDashB = nullptr;
-    std::array<QGroupBox*, 5> m_frameDBItem{};
+    DashboardView* m_dashboard = nullptr;
     QWidget* m_frameTask = nullptr;
-    std::array<QLabel*, 6> m_tasks{};
+    TaskPanelView* m_taskPanel = nullptr;
+    // The date, query-value and plain-text invoice frames.
+    DateFrameView* m_frameDate = nullptr;
+    QueryValueFrameView* m_frameQr = nullptr;
+    TextInvoiceFrameView* m_frameTxtFile = nullptr;
 };

@@ -1,0 +1,45 @@
+#include "ui/shell/FrameControls.h"
+
+#include "platform/Control.h"
+#include "ui/common/Twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace FrameControls {
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Twips::toPixelsX(left, *widget), Twips::toPixelsY(top, *widget), Twips::toPixelsX(width, *widget),
+                        Twips::toPixelsY(height, *widget));
+}
+
+void place(QWidget* widget, const Control& control)
+{
+    place(widget, control.Left, control.Top, control.Width, control.Height);
+}
+
+void setText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool stopsAtFrame(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key < Qt::Key_F1 || key > Qt::Key_F12;
+}
+
+} // namespace FrameControls

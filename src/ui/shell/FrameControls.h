@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class Control;
+class QEvent;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What the views of the company window's small frames share: controls placed in twips where
+// the model puts them, texts shown without disturbing what is being typed, the program's
+// command buttons, and keys that stop at their frame.
+namespace FrameControls {
+
+void place(QWidget* widget, int left, int top, int width, int height);
+void place(QWidget* widget, const Control& control);
+// Sets the text only when it differs, so the caret and selection stay while nothing changed.
+void setText(QLineEdit* edit, const QString& text);
+// Enter on it belongs to the ButtonEnterKey rule, never to a dialog default.
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
+// True for a key that no control of the frame used and that the window must not have
+// (Escape would ask to leave the company there); the function keys go on to the window.
+bool stopsAtFrame(QEvent* event);
+
+} // namespace FrameControls
