@@ -3,6 +3,7 @@
 #include "shell/frmcname.h"
 
 #include "common/ContextIDs_QRC_Help.h"
+#include "common/MasterDeletes.h"
 #include "common/NumberFormat.h"
 #include "core/App.h"
 #include "core/Connections.h"
@@ -30,6 +31,10 @@ frmcname::frmcname(App& app, QString programFolder)
         m_programFolder = QCoreApplication::applicationDirPath();
     ProgramFile = QCoreApplication::applicationFilePath();
     EndProgram = [this] { m_app.mdi.EndProgram(); };
+    DeleteAccount = [this](qint32 code, const QString& name) { return Modulemetro::DeleteAccount(m_app, code, name); };
+    DeleteItems = [this](qint32 item, const QString& name, const QString& list) {
+        return Modulemetro::DeleteItems(m_app, item, name, list);
+    };
     if (!app.forms.isRegistered(CompanyMaster::kFormName))
         app.forms.registerForm(CompanyMaster::kFormName, [&app] { return std::make_unique<CompanyMaster>(app); });
     // The main window's side command "Select Cmp." leaves the company without a question.

@@ -354,7 +354,7 @@ public:
         QString text;
         QString tag;
     };
-    std::function<SelectionListState()> SelectionList;
+    SelectionListState selectionList() const;
     // The closing stock of the chosen entry for a closing value compared by the operator;
     // until the report window provides it, Display does nothing after its checks.
     std::function<void(const QString& entry, const QString& level, const QString& op, double value)>
@@ -473,12 +473,12 @@ public:
     // The report of the selection's menu id for what was chosen.
     std::function<void(const SelectionPick& pick)> RunSelectionReport;
     // The master deletes (with their question, rights and usage checks): true when deleted.
+    // The shared delete services by default.
     std::function<bool(qint32 acctCode, const QString& name)> DeleteAccount;
     std::function<bool(qint32 itemId, const QString& name, const QString& itemList)> DeleteItems;
-    // The query-value frame beside the selection frame: shown for "Custom Query" (when it is
-    // not shown already), and closed when its operator box is empty.
-    std::function<void()> ShowQueryValueFrame;
-    std::function<void()> CloseEmptyQueryValueFrame;
+    // The query-value frame closes when the selection list is used while its operator box is
+    // empty.
+    void closeEmptyQueryFrame();
 
 signals:
     // Anything the view shows may have changed.

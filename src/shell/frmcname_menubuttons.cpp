@@ -27,6 +27,8 @@ void frmcname::cmdMenu_Click(int index)
         return;
     bFromTask = false;
     m_app.forms.CurrentForm = Name();
+    FrameTxtFile.Visible = false;
+    TxtLAcctSel.Tag.clear();
     // A copy: the level it opens replaces the buttons.
     const MenuButton button = cmdMenu[index];
     const qint32 id = button.menuId();

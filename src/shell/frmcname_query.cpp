@@ -33,12 +33,25 @@ void frmcname::ShowQueryFrame()
     emit changed();
 }
 
+frmcname::SelectionListState frmcname::selectionList() const
+{
+    return {LstSummery.Visible, LstSummery.Text(), LstSummery.Tag};
+}
+
+void frmcname::closeEmptyQueryFrame()
+{
+    if (txtQr[0].Text.trimmed().isEmpty() && FrameQr.Visible) {
+        FrameQr.Visible = false;
+        emit changed();
+    }
+}
+
 void frmcname::txtQr_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     if (index < 0 || index > txtQrUBound)
         return;
-    const bool listShown = m_frameSelAcct.Visible && SelectionList && SelectionList().visible;
+    const bool listShown = m_frameSelAcct.Visible && selectionList().visible;
     if (keyCode == KeyCodes::vbKeyReturn) {
         if (index == txtQrUBound) {
             CmdQr.SetFocus();
@@ -92,7 +105,7 @@ void frmcname::CmdQr_Click()
         emit changed();
         return;
     }
-    const SelectionListState entry = SelectionList ? SelectionList() : SelectionListState{};
+    const SelectionListState entry = selectionList();
     if (StockClosingByValue)
         StockClosingByValue(entry.text.trimmed(), entry.tag, op, value);
 }

@@ -40,14 +40,12 @@ std::optional<qint32> wholeNumber(const QString& tag)
 
 void frmcname::LstSummery_Click()
 {
-    if (CloseEmptyQueryValueFrame)
-        CloseEmptyQueryValueFrame();
+    closeEmptyQueryFrame();
 }
 
 void frmcname::LstSummery_GotFocus()
 {
-    if (CloseEmptyQueryValueFrame)
-        CloseEmptyQueryValueFrame();
+    closeEmptyQueryFrame();
 }
 
 void frmcname::LstSummery_DblClick()
@@ -110,10 +108,7 @@ void frmcname::LstSummery_DblClick()
         m_frameSelAcct.Tag = QStringLiteral("5005.1");
     }
     if (menuId == 2052 && picked == u"Custom Query") {
-        if (ShowQueryValueFrame)
-            ShowQueryValueFrame();
-        else
-            tellNotAvailable(QStringLiteral("The closing value query"));
+        ShowQueryFrame();
         emit changed();
         return;
     }

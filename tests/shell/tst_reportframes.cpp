@@ -143,7 +143,9 @@ void TestReportFrames::init()
     window.FrameSelAcct().Tag.clear();
     window.setFocusedControl(frmcname::cmdMenuControl(0));
     window.RunDatePeriodJob = {};
-    window.SelectionList = {};
+    window.LstSummery.Clear();
+    window.LstSummery.Tag.clear();
+    window.LstSummery.Visible = false;
     window.StockClosingByValue = {};
     PlainTextWindow::asked.clear();
 }
@@ -376,7 +378,7 @@ void TestReportFrames::queryFrameKeys()
     QFETCH(bool, frameShown);
     frmcname& window = w();
     window.FrameSelAcct().Visible = true;
-    window.SelectionList = [listShown] { return frmcname::SelectionListState{listShown, {}, {}}; };
+    window.LstSummery.Visible = listShown;
     window.ShowQueryFrame();
     window.txtQr[0].Text = QStringLiteral("> ");
     window.txtQr[1].Text = QStringLiteral("100");
@@ -413,7 +415,10 @@ void TestReportFrames::queryDisplay()
     frmcname& window = w();
     window.FrameSelAcct().Visible = true;
     window.FrameSelAcct().Tag = selection;
-    window.SelectionList = [] { return frmcname::SelectionListState{true, QStringLiteral(" Tea "), QStringLiteral("Beverages")}; };
+    window.LstSummery.Visible = true;
+    window.LstSummery.AddItem(QStringLiteral(" Tea "));
+    window.LstSummery.ListIndex = window.LstSummery.NewIndex;
+    window.LstSummery.Tag = QStringLiteral("Beverages");
     QString ran;
     window.StockClosingByValue = [&ran](const QString& entry, const QString& level, const QString& o, double v) {
         ran = QStringList{entry, level, o, QString::number(v)}.join(u'|');

@@ -267,27 +267,27 @@ void TestReportSelection::fieldListReadsTheFieldChosen()
 void TestReportSelection::customQueryOpensTheQueryFrame()
 {
     frmcname& w = *m_d.w;
-    int shown = 0;
-    int closed = 0;
-    w.ShowQueryValueFrame = [&shown] { ++shown; };
-    w.CloseEmptyQueryValueFrame = [&closed] { ++closed; };
     m_d.run(QStringLiteral("2052"));
     m_d.choose(QStringLiteral("Custom Query"));
     w.LstSummery_DblClick();
-    QCOMPARE(shown, 1);
+    QVERIFY(w.FrameQr.Visible);
+    QCOMPARE(w.FrameQr.Left, w.FrameSelAcct().Left + w.FrameSelAcct().Width);
     QVERIFY(m_d.picks.isEmpty());
-    // A click in the list, or the list taking the focus, closes the frame while it is empty.
+    // A click in the list, or the list taking the focus, closes the frame while its operator
+    // box is empty, and only then.
+    w.txtQr[0].Text = QStringLiteral(">");
     w.LstSummery_Click();
+    QVERIFY(w.FrameQr.Visible);
+    w.txtQr[0].Text = QStringLiteral("  ");
+    w.LstSummery_Click();
+    QVERIFY(!w.FrameQr.Visible);
+    w.LstSummery_DblClick();
+    QVERIFY(w.FrameQr.Visible);
     w.setFocusedControl(QStringLiteral("LstSummery"));
-    QCOMPARE(closed, 2);
+    QVERIFY(!w.FrameQr.Visible);
     m_d.choose(QStringLiteral("ALL-ITEMS"));
     w.LstSummery_DblClick();
     QCOMPARE(m_d.picks.size(), 1);
-
-    w.ShowQueryValueFrame = nullptr;
-    m_d.choose(QStringLiteral("Custom Query"));
-    w.LstSummery_DblClick();
-    QCOMPARE(m_d.c.ui->messages(), QStringList{QStringLiteral("The closing value query is not available yet.")});
 }
 
 void TestReportSelection::enterRunsTheChoiceOrNothing()
