@@ -622,7 +622,8 @@ private:
     void closeDateFrame();
     void takeTextFileEntry(int list);
     int textFileListOf(int box) const;
-    // A company that uses the dashboard opens on it, as the dashboard command shows it.
+    // A company that uses the dashboard opens on it, shown after the main menu's first build as
+    // the dashboard command shows it.
     void showDashboardAtOpen();
     // The web orders waiting on the company's web-order server, then the tiles' counts.
     void refreshDashboard();

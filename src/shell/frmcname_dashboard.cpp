@@ -45,10 +45,11 @@ void frmcname::SetTimerBackupEnabled(bool enabled)
 
 void frmcname::showDashboardAtOpen()
 {
-    // The session load leaves the dashboard showing: it is placed beside the menu, counted and
-    // kept current by the minute timer, as the main window's dashboard command shows it. Only
-    // the main window's own company window answers that command.
-    if (!m_frameDashB.Visible || m_app.forms.find(CompanyWindow::kFormName) != this)
+    // The session load chose the dashboard, and the main menu's first build hid it again, as
+    // every build of a level does: it shows once that build is done, placed beside the menu,
+    // counted and kept current by the minute timer, as the main window's dashboard command
+    // shows it. Only the main window's own company window answers that command.
+    if (!m_app.session.CompanyWindow.dashboardVisible || m_app.forms.find(CompanyWindow::kFormName) != this)
         return;
     m_frameDashB.Visible = false;
     m_app.mdi.ToggleDashB();

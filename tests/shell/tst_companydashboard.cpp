@@ -406,6 +406,11 @@ void TestCompanyDashboard::aCompanyThatUsesTheDashboardOpensOnIt()
     QCOMPARE(dashboardCounts(), (QStringList{"1", "0", "0", "0", "0"}));
     QVERIFY(window.TimerBackupEnabled());
     QCOMPARE(window.TimerBackupTag(), QStringLiteral("0"));
+
+    // The menu's next level hides it again, as every build of a level does.
+    window.cmdMenu_Click(0);
+    QVERIFY(!window.FrameMenu().Tag.isEmpty());
+    QVERIFY(!window.FrameDashB().Visible);
 }
 
 VELTO_DB_TEST_MAIN(TestCompanyDashboard)

@@ -99,6 +99,8 @@ private:
         ~Screen() { delete host.windowOf(*w); }
         template <typename W> W* find(const QString& name) const { return viewChild<W>(view, name); }
         QWidget* keyboard() const { return view->window()->focusWidget(); }
+        // The main menu's way out, its last button.
+        QString exitButton() const { return frmcname::cmdMenuControl(int(w->cmdMenu.size()) - 1); }
     };
 };
 
@@ -143,7 +145,7 @@ void TestCompanyFramesView::dateFrameFromTheKeyboard()
     QVERIFY(jobs.first().startsWith(QStringLiteral("124 2025-04-05 ")));
     QVERIFY(!frame->isVisible());
     QVERIFY(menu->isVisible());
-    QCOMPARE(focused(s.view), QStringLiteral("cmdMenuExit"));
+    QCOMPARE(focused(s.view), s.exitButton());
 
     // Escape, in a box or on a button, steps back to the menu: it never asks to leave the
     // company.
@@ -157,7 +159,7 @@ void TestCompanyFramesView::dateFrameFromTheKeyboard()
     QCOMPARE(focused(s.view), QStringLiteral("cmdDate(0)"));
     QTest::keyClick(s.keyboard(), Qt::Key_Escape);
     QVERIFY(!frame->isVisible());
-    QCOMPARE(focused(s.view), QStringLiteral("cmdMenuExit"));
+    QCOMPARE(focused(s.view), s.exitButton());
     QCOMPARE(s.desk.ui.questions(), QStringList());
     QVERIFY(s.w->IsCompanyOpen());
 }
@@ -202,7 +204,7 @@ void TestCompanyFramesView::textFrameFromTheKeyboard()
     // Escape hides the frame; the keyboard is back on the menu, and the company stays open.
     QTest::keyClick(s.keyboard(), Qt::Key_Escape);
     QVERIFY(!frame->isVisible());
-    QCOMPARE(focused(s.view), QStringLiteral("cmdMenuExit"));
+    QCOMPARE(focused(s.view), s.exitButton());
     QCOMPARE(s.desk.ui.questions(), QStringList());
 }
 

@@ -36,6 +36,8 @@ private slots:
     void textReads();
 
 private:
+    inline static const QString kExitButton = frmcname::cmdMenuControl(2);
+
     template <typename W> W* find(const QString& name) const { return viewChild<W>(m_view, name); }
     QString focused() const
     {
@@ -66,8 +68,6 @@ void TestReportSelectionView::init()
     m_host = std::make_unique<FormHost>();
     m_host->setArea(area);
     m_host->registerView(m_d.w->Name(), [](FormModel& f) { return new frmcnameView(static_cast<frmcname&>(f)); });
-    // The main menu on screen has its Exit button, the last of the three.
-    m_d.w->FrameMnuBtn.Tag = QStringLiteral("2");
     m_host->show(*m_d.w, false, nullptr);
     QWidget* shown = m_host->windowOf(*m_d.w);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(shown))
@@ -75,6 +75,11 @@ void TestReportSelectionView::init()
     m_view = qobject_cast<frmcnameView*>(shown);
     QVERIFY(m_view);
     QApplication::setActiveWindow(m_main.get());
+    // The main menu on screen has the keyboard on its Exit button, the last of the three, as
+    // a company opens on it.
+    m_d.w->setFocusedControl(kExitButton);
+    emit m_d.w->changed();
+    QTRY_COMPARE(focused(), kExitButton);
 }
 
 void TestReportSelectionView::cleanup()
@@ -119,7 +124,7 @@ void TestReportSelectionView::reportSelectionFromTheKeyboard()
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!frame->isVisible());
     QVERIFY(find<QGroupBox>(QStringLiteral("FrameMenu"))->isVisible());
-    QTRY_COMPARE(focused(), QStringLiteral("cmdMenuExit"));
+    QTRY_COMPARE(focused(), kExitButton);
 }
 
 void TestReportSelectionView::typingIsSearchedOnceItPauses()
@@ -188,7 +193,7 @@ void TestReportSelectionView::masterMenuFromTheKeyboard()
     QTest::keyClick(focus(), Qt::Key_Escape);
     QVERIFY(!menu->isVisible());
     QVERIFY(find<QGroupBox>(QStringLiteral("FrameMenu"))->isVisible());
-    QTRY_COMPARE(focused(), QStringLiteral("cmdMenuExit"));
+    QTRY_COMPARE(focused(), kExitButton);
 
     // For any other master Display lies over Create Multiple and takes the click.
     m_d.run(QStringLiteral("125"));
