@@ -4,7 +4,6 @@
 
 #include "common/ContextIDs_QRC_Help.h"
 #include "common/MasterDeletes.h"
-#include "common/NumberFormat.h"
 #include "core/App.h"
 #include "core/Connections.h"
 #include "platform/DbTransaction.h"
@@ -146,9 +145,7 @@ void frmcname::focusShownFrame()
     } else if (m_frameSelAcct.Visible) {
         setFocusedControl(QStringLiteral("TxtLAcctSel"));
     } else if (m_frameMenu.Visible) {
-        const int last = int(cmdMenu.size()) - 1;
-        const int index = int(Modulemetro::Val(FrameMnuBtn.Tag));
-        setFocusedControl(cmdMenuControl(index >= 0 && index <= last ? index : 0));
+        setFocusedControl(cmdMenuControl(menuButtonLastUsed()));
     }
 }
 

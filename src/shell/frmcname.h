@@ -598,6 +598,9 @@ private:
     QList<MenuButton> menuExtras(qint32 lMenuID) const;
     void runMenuLeaf(const QString& text, qint32 funcCode, const QString& caption);
     void focusMenuButton(qint32 tagValue);
+    // The main-menu button that last had the keyboard (FrameMnuBtn's Tag); the level's last
+    // button, its way back, when the Tag names none of the level's buttons.
+    int menuButtonLastUsed() const;
     // The focused button white, the others in the scheme's menu colour.
     void paintMenuButtons();
     void moveMenuFocus(int index, int step);

@@ -154,20 +154,16 @@ void frmcname::cmdMMenu_Click(int index)
     case kExit: {
         m_frameMenu.Enabled = true;
         m_frameMenu.Visible = true;
-        const int last = int(cmdMenu.size()) - 1;
-        int button = 0;
-        skipFailure([&] { button = int(Modulemetro::Val(FrameMnuBtn.Tag)); });
-        setFocusedControl(cmdMenuControl(button >= 0 && button <= last ? button : last));
+        setFocusedControl(cmdMenuControl(menuButtonLastUsed()));
         FrameMMenu.Visible = false;
         FrameMMenu.Tag.clear();
         TxtLAcctSel.Tag.clear();
         break;
     }
     case kDisplay:
-        // The help number of the main menu's button comes with its entry's function code,
-        // which the main menu's buttons keep once they are built.
+        // The list's help is that of the main-menu entry that opened the master menu.
         if (page)
-            FillMasterList(FrameMMenu.Caption, 0);
+            FillMasterList(FrameMMenu.Caption, qint16(cmdMenu.value(menuButtonLastUsed()).HelpContextID));
         break;
     case kCreateMultiple:
         if (page && page->id == kStockItems && cmdMMenu[kCreateMultiple].Enabled)

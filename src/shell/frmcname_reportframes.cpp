@@ -98,11 +98,6 @@ void frmcname::reportFramesFocusMoved(const QString& from, const QString& to)
         txtTF_GotFocus(i);
         ran = true;
     }
-    // A main-menu button taking the keyboard puts the query frame away.
-    if (elementOf(to, u"cmdMenu") >= 0 && FrameQr.Visible) {
-        FrameQr.Visible = false;
-        ran = true;
-    }
     if (ran)
         emit changed();
 }

@@ -3,13 +3,10 @@
 #include "shell/frmcname.h"
 
 #include "common/ListSearch.h"
-#include "common/NumberFormat.h"
 #include "core/App.h"
 #include "platform/KeyCodes.h"
 #include "shell/CommandTarget.h"
 #include "shell/SelectionSearch.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -28,15 +25,6 @@ constexpr qint32 kBillReferences = 2165;
 const QList<qint32> kMembers = {2150, 2151};
 constexpr qint32 kStockSummary = 36;
 constexpr int kMinimumText = 3;
-
-double leadingNumber(const QString& text)
-{
-    try {
-        return Modulemetro::Val(text);
-    } catch (const std::invalid_argument&) {
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -101,12 +89,8 @@ void frmcname::escapeSelection()
         setFocusedControl(cmdMMenuControl(2));
         return;
     }
-    const int last = int(cmdMenu.size()) - 1;
-    int button = m_frameSelAcct.Tag == u"5005.1" ? 0 : int(leadingNumber(FrameMnuBtn.Tag));
-    if (button < 0 || button > last)
-        button = last;
     m_frameMenu.Visible = true;
-    setFocusedControl(cmdMenuControl(button));
+    setFocusedControl(cmdMenuControl(m_frameSelAcct.Tag == u"5005.1" ? 0 : menuButtonLastUsed()));
     m_frameSelAcct.Visible = false;
 }
 
@@ -262,7 +246,7 @@ void frmcname::searchReferencesOrMembers(const QString& typed, qint32 menuId)
     }
     clearSearchLists();
     // A text that starts with a number is a mobile number.
-    fillSearchRows(menuId == kBillReferences ? search.billReferences(text) : search.members(text, leadingNumber(typed) > 0),
+    fillSearchRows(menuId == kBillReferences ? search.billReferences(text) : search.members(text, MenuButton::TagNumber(typed) > 0),
                    false);
 }
 

@@ -172,8 +172,12 @@ void TestMasterMenu::masterLists()
     s.LargeItemSearch = switches.contains(QStringLiteral("LargeItemSearch"));
     if (agents)
         m_d.account(QStringLiteral("Agent Suresh"), 44, 44);
+    // The main-menu button that opened the master menu gives the list its help.
+    w.cmdMenu[1].HelpContextID = 1108;
     w.FrameMnuBtn.Tag = QStringLiteral("1");
     display(id);
+    QCOMPARE(w.TxtLAcctSelHelpContextID, 1108);
+    QCOMPARE(w.LstSummeryHelpContextID, 1108);
     QVERIFY(w.FrameSelAcct().Visible);
     QVERIFY(!w.FrameMMenu.Visible);
     QCOMPARE(w.FrameSelAcct().Tag, id);
