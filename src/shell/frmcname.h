@@ -345,18 +345,13 @@ public:
     // Sets the frame up beside the selection frame and shows it, the value box emptied; the
     // focus stays where it is. Done by the selection list's dispatcher for "Custom Query".
     void ShowQueryFrame();
+    // Closes the frame when the selection list is used while the operator box is empty.
+    void closeEmptyQueryFrame();
     void txtQr_KeyDown(int index, int keyCode, int shift);
     void CmdQr_Click();
-    // What these frames read of the report selection list (LstSummery), which the selection
-    // frame keeps: whether it shows, its chosen entry's text, and the Tag of its level.
-    struct SelectionListState {
-        bool visible = false;
-        QString text;
-        QString tag;
-    };
-    SelectionListState selectionList() const;
-    // The closing stock of the chosen entry for a closing value compared by the operator;
-    // until the report window provides it, Display does nothing after its checks.
+    // The closing stock of the selection list's chosen entry (and its level, the list's Tag)
+    // for a closing value compared by the operator; until the report window provides it,
+    // Display does nothing after its checks.
     std::function<void(const QString& entry, const QString& level, const QString& op, double value)>
         StockClosingByValue;
 
@@ -369,13 +364,10 @@ public:
     // for all), 2 and 3 the lower and upper bound.
     std::array<TextBox, 4> txtTF{TextBox(QStringLiteral("txtTF(0)"), this), TextBox(QStringLiteral("txtTF(1)"), this),
                                  TextBox(QStringLiteral("txtTF(2)"), this), TextBox(QStringLiteral("txtTF(3)"), this)};
-    // 0 the types, 1 the accounts, 2 the printed numbers (serving boxes 2 and 3; its Tag the
-    // box it last dropped under), 3 unused.
+    // 0 the types (keyed by DefCode), 1 the accounts (by Acct_Code, "ALL" -1), 2 the printed
+    // numbers (serving boxes 2 and 3; its Tag the box it last dropped under), 3 unused.
     std::array<ListBox, 4> LstTF{ListBox(QStringLiteral("LstTF(0)"), this), ListBox(QStringLiteral("LstTF(1)"), this),
                                  ListBox(QStringLiteral("LstTF(2)"), this), ListBox(QStringLiteral("LstTF(3)"), this)};
-    // Each list entry's key (ItemData), and the entry each list shows on its top line.
-    std::array<QList<qint32>, 4> LstTFData;
-    std::array<int, 4> LstTFTopIndex{};
     // 0 "Vouch Type:", 1 "Account :", 2 "Invoice No." or "From Date", 3 "To:", 4 "Excluding Parties".
     std::array<Label, 5> lblTF{Label{QStringLiteral("Vouch Type:")}, Label{QStringLiteral("Account :")},
                                Label{QStringLiteral("Invoice No.")}, Label{QStringLiteral("To:")},
@@ -405,7 +397,8 @@ public:
     // The voucher finder on a voucher type's vouchers in a status, captioned; until the
     // finder's area provides it, a task tile that counts vouchers opens nothing.
     std::function<void(qint32 defCode, const QString& status, const QString& caption)> OpenVoucherFinder;
-    // Today's date, for the date boxes; the computer's clock unless a test sets it.
+    // Today's date, for the date boxes and the selection lists; the computer's clock unless a
+    // test sets it.
     std::function<QDate()> Today;
 
     // --- Edit, Delete and Utilities (frmcname_master.cpp) ---------------------------------------
@@ -476,9 +469,6 @@ public:
     // The shared delete services by default.
     std::function<bool(qint32 acctCode, const QString& name)> DeleteAccount;
     std::function<bool(qint32 itemId, const QString& name, const QString& itemList)> DeleteItems;
-    // The query-value frame closes when the selection list is used while its operator box is
-    // empty.
-    void closeEmptyQueryFrame();
 
 signals:
     // Anything the view shows may have changed.

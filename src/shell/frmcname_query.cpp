@@ -11,7 +11,6 @@
 namespace {
 
 constexpr qint32 kClosingStock = 2052;
-const QString kSelectionList = QStringLiteral("LstSummery");
 
 } // namespace
 
@@ -33,11 +32,6 @@ void frmcname::ShowQueryFrame()
     emit changed();
 }
 
-frmcname::SelectionListState frmcname::selectionList() const
-{
-    return {LstSummery.Visible, LstSummery.Text(), LstSummery.Tag};
-}
-
 void frmcname::closeEmptyQueryFrame()
 {
     if (txtQr[0].Text.trimmed().isEmpty() && FrameQr.Visible) {
@@ -51,7 +45,7 @@ void frmcname::txtQr_KeyDown(int index, int keyCode, int shift)
     (void)shift;
     if (index < 0 || index > txtQrUBound)
         return;
-    const bool listShown = m_frameSelAcct.Visible && selectionList().visible;
+    const bool listShown = m_frameSelAcct.Visible && LstSummery.Visible;
     if (keyCode == KeyCodes::vbKeyReturn) {
         if (index == txtQrUBound) {
             CmdQr.SetFocus();
@@ -65,13 +59,13 @@ void frmcname::txtQr_KeyDown(int index, int keyCode, int shift)
         if (index > 0)
             txtQr[size_t(index) - 1].SetFocus();
         else if (listShown)
-            setFocusedControl(kSelectionList);
+            setFocusedControl(LstSummery.Name());
     } else if (keyCode == KeyCodes::vbKeyEscape) {
         FrameQr.Visible = false;
         // The keyboard stays on the selection: its list when it shows, else its search box or
         // the menu.
         if (listShown)
-            setFocusedControl(kSelectionList);
+            setFocusedControl(LstSummery.Name());
         else
             focusShownFrame();
     }
@@ -105,7 +99,7 @@ void frmcname::CmdQr_Click()
         emit changed();
         return;
     }
-    const SelectionListState entry = selectionList();
+    // The entry chosen in the selection list, and the level it was chosen at.
     if (StockClosingByValue)
-        StockClosingByValue(entry.text.trimmed(), entry.tag, op, value);
+        StockClosingByValue(LstSummery.Text().trimmed(), LstSummery.Tag, op, value);
 }

@@ -113,7 +113,7 @@ void frmcname::InitSummary(const QString& sStrID, const QString& sCaps, qint16 i
     ClassPop pop(m_app);
     SelectionListFill fill(m_app.session, pop);
     const SelectionListFill::Outcome out =
-        fill.fill(selectionMenuId(), {LstSummery, lstSummery2, LstDetail}, sStrID, taskDays(), QDate::currentDate());
+        fill.fill(selectionMenuId(), {LstSummery, lstSummery2, LstDetail}, sStrID, taskDays(), today());
     m_userFields = out.userFields;
     if (!out.caption.isEmpty())
         lblLedCap.Caption = out.caption;

@@ -26,15 +26,11 @@ void frmcname::InitTextFileFrame(qint16 family)
     FrameTxtFile.Top = m_frameMenu.Top;
     FrameTxtFile.Visible = true;
     LstTF[0].Clear();
-    LstTFData[0].clear();
-    LstTFTopIndex[0] = 0;
     try {
         DbQuery q = m_app.session.CompanyConnection.query(
             QStringLiteral("SELECT DefCode, Vouch_Name FROM VouchDef WHERE Father = ? ORDER BY DefCode"), {family});
-        while (q.next()) {
-            LstTF[0].AddItem(q.text(1));
-            LstTFData[0] << q.value(0).toInt();
-        }
+        while (q.next())
+            LstTF[0].AddItemWithData(q.text(1), q.value(0).toInt());
         if (LstTF[0].Items.size() == 1) {
             LstTF[0].ListIndex = 0;
             takeTextFileEntry(0);
@@ -61,17 +57,13 @@ void frmcname::LstTF_DblClick(int index)
 void frmcname::takeTextFileEntry(int list)
 {
     const ListBox& from = LstTF[size_t(list)];
-    const int at = from.ListIndex;
     const QString text = from.Text();
-    const qint32 key = LstTFData[size_t(list)].value(at);
+    const qint32 key = from.Data();
     if (list == 0) {
         txtTF[0].Text = text;
         txtTF[0].Tag = QString::number(key);
-        for (int i : {1, 2}) {
+        for (int i : {1, 2})
             LstTF[size_t(i)].Clear();
-            LstTFData[size_t(i)].clear();
-            LstTFTopIndex[size_t(i)] = 0;
-        }
         try {
             // Each account once, by name; every printed number of the type, grouped by account
             // in the same order.
@@ -84,20 +76,16 @@ void frmcname::takeTextFileEntry(int list)
             while (q.next()) {
                 const qint32 code = q.value(1).toInt();
                 if (account != code) {
-                    LstTF[1].AddItem(q.text(0));
-                    LstTFData[1] << code;
+                    LstTF[1].AddItemWithData(q.text(0), code);
                     account = code;
                 }
                 LstTF[2].AddItem(q.text(2));
-                LstTFData[2] << 0;
             }
         } catch (const DbError& e) {
             m_app.ui.Message(e.message());
         }
-        if (LstTF[1].Items.size() > 1) {
-            LstTF[1].AddItem(QStringLiteral("ALL"));
-            LstTFData[1] << -1;
-        }
+        if (LstTF[1].Items.size() > 1)
+            LstTF[1].AddItemWithData(QStringLiteral("ALL"), -1);
         for (int i : {1, 2, 3})
             txtTF[size_t(i)].Text.clear();
         lblTF[2].Caption = QStringLiteral("Invoice No.");
@@ -108,8 +96,6 @@ void frmcname::takeTextFileEntry(int list)
         // The bounds are dates from now on: no drop-down of numbers under them.
         lblTF[2].Caption = QStringLiteral("From Date");
         LstTF[2].Clear();
-        LstTFData[2].clear();
-        LstTFTopIndex[2] = 0;
         txtTF[2].SetFocus();
     } else if (list == 2) {
         const int box = int(Modulemetro::Val(LstTF[2].Tag));
@@ -153,7 +139,7 @@ void frmcname::txtTF_KeyUp(int index, int keyCode, int shift)
     ListBox& l = LstTF[size_t(list)];
     l.ListIndex = Modulemetro::FindInList(txtTF[size_t(index)].Text.trimmed(), l.Items, false);
     if (l.ListIndex >= 0)
-        LstTFTopIndex[size_t(list)] = l.ListIndex;
+        l.TopIndex = l.ListIndex;
     emit changed();
 }
 
@@ -182,7 +168,7 @@ void frmcname::txtTF_KeyDown(int index, int keyCode, int shift)
     } else if (keyCode == kKeyUp) {
         if (l.ListIndex > 0) {
             --l.ListIndex;
-            LstTFTopIndex[size_t(list)] = std::min(LstTFTopIndex[size_t(list)], l.ListIndex);
+            l.TopIndex = std::min(l.TopIndex, l.ListIndex);
         }
     } else if (keyCode == kKeyDown) {
         if (l.Visible && l.ListIndex < int(l.Items.size()) - 1)

@@ -479,7 +479,7 @@ void TestReportFrames::typeListsAccountsAndNumbers()
     QCOMPARE(window.LstTF[1].Items, accounts);
     QCOMPARE(window.LstTF[2].Items, numbers);
     if (accounts.size() > 1)
-        QCOMPARE(window.LstTFData[1].last(), -1);
+        QCOMPARE(window.LstTF[1].ItemData(window.LstTF[1].ListCount() - 1), -1);
     QCOMPARE(window.focusedControl(), QStringLiteral("txtTF(1)"));
     // Under the bounds a list drops only when there are two numbers or more to choose from;
     // without it Enter reads a date.
@@ -502,7 +502,7 @@ void TestReportFrames::typeAheadAndArrows()
     // down wins.
     typeInto(1, QStringLiteral("aLP"));
     QCOMPARE(accounts.ListIndex, 1);
-    QCOMPARE(window.LstTFTopIndex[1], 1);
+    QCOMPARE(window.LstTF[1].TopIndex, 1);
     typeInto(1, QStringLiteral("al"));
     QCOMPARE(accounts.ListIndex, 0);
     typeInto(1, QStringLiteral("zz"));

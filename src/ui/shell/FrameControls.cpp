@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace FrameControls {
@@ -24,6 +25,18 @@ void setText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+bool setItems(QListWidget* list, const QStringList& items)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    if (shown == items)
+        return false;
+    list->clear();
+    list->addItems(items);
+    return true;
 }
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Control;
 class QEvent;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +19,9 @@ void place(QWidget* widget, int left, int top, int width, int height);
 void place(QWidget* widget, const Control& control);
 // Sets the text only when it differs, so the caret and selection stay while nothing changed.
 void setText(QLineEdit* edit, const QString& text);
+// Refills the list only when its entries differ, so its choice and scrolling stay while
+// nothing changed; true when it was refilled.
+bool setItems(QListWidget* list, const QStringList& items);
 // Enter on it belongs to the ButtonEnterKey rule, never to a dialog default.
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
 // True for a key that no control of the frame used and that the window must not have

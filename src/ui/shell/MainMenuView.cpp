@@ -3,7 +3,7 @@
 #include "platform/KeyCodes.h"
 #include "shell/frmcname.h"
 #include "ui/common/ControlColours.h"
-#include "ui/common/Twips.h"
+#include "ui/shell/FrameControls.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -58,20 +58,16 @@ void MainMenuView::refresh()
 {
     const Frame& menu = m_model.FrameMenu();
     const Frame& buttons = m_model.FrameMnuBtn;
-    const QWidget& device = *this;
     setTitle(menu.Caption);
-    setGeometry(Twips::toPixelsX(menu.Left, device), Twips::toPixelsY(menu.Top, device),
-                Twips::toPixelsX(menu.Width, device), Twips::toPixelsY(menu.Height, device));
-    m_buttonFrame->setGeometry(Twips::toPixelsX(buttons.Left, device), Twips::toPixelsY(buttons.Top, device),
-                               Twips::toPixelsX(buttons.Width, device), Twips::toPixelsY(buttons.Height, device));
+    FrameControls::place(this, menu);
+    FrameControls::place(m_buttonFrame, buttons);
     const QPalette program = QApplication::palette();
     for (int i = 0; i < m_model.cmdMenu.size(); ++i) {
         const MenuButton& m = m_model.cmdMenu[i];
         QPushButton* b = buttonAt(i);
         if (b->text() != m.Caption)
             b->setText(m.Caption);
-        b->setGeometry(Twips::toPixelsX(m.Left, device), Twips::toPixelsY(m.Top, device),
-                       Twips::toPixelsX(m.Width, device), Twips::toPixelsY(m.Height, device));
+        FrameControls::place(b, m.Left, m.Top, m.Width, m.Height);
         // The scheme's menu colour or white, with text that reads on it.
         const QColor back = m.BackColor.isValid() ? m.BackColor : program.color(QPalette::Button);
         QPalette p = b->palette();

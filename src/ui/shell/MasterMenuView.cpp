@@ -2,7 +2,7 @@
 
 #include "shell/frmcname.h"
 #include "ui/common/ControlColours.h"
-#include "ui/common/Twips.h"
+#include "ui/shell/FrameControls.h"
 
 #include <QPushButton>
 
@@ -23,15 +23,13 @@ MasterMenuView::MasterMenuView(frmcname& model, QWidget* host)
         connect(b, &QPushButton::clicked, this, [this, i] { m_model.cmdMMenu_Click(int(i)); });
         m_buttons[i] = b;
     }
-    connect(&m_model, &frmcname::changed, this, &MasterMenuView::refresh);
     refresh();
 }
 
 void MasterMenuView::refresh()
 {
     const Frame& f = m_model.FrameMMenu;
-    setGeometry(Twips::toPixelsX(f.Left, *this), Twips::toPixelsY(f.Top, *this), Twips::toPixelsX(f.Width, *this),
-                Twips::toPixelsY(f.Height, *this));
+    FrameControls::place(this, f);
     setTitle(f.Caption);
     ControlColours::apply(this, f.BackColor, f.ForeColor);
     std::array<size_t, 4> order{0, 1, 2, 3};
@@ -42,8 +40,7 @@ void MasterMenuView::refresh()
         const Control& c = m_model.cmdMMenu[i];
         QPushButton* b = m_buttons[i];
         b->setText(m_model.cmdMMenuCaption[i].trimmed());
-        b->setGeometry(Twips::toPixelsX(c.Left, *this), Twips::toPixelsY(c.Top, *this), Twips::toPixelsX(c.Width, *this),
-                       Twips::toPixelsY(c.Height, *this));
+        FrameControls::place(b, c);
         b->setEnabled(c.Enabled);
         b->setVisible(c.Visible);
         // The button the model put in front covers the one beneath it.

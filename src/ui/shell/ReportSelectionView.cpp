@@ -3,7 +3,7 @@
 #include "platform/KeyCodes.h"
 #include "shell/frmcname.h"
 #include "ui/common/ControlColours.h"
-#include "ui/common/Twips.h"
+#include "ui/shell/FrameControls.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,7 +100,6 @@ ReportSelectionView::ReportSelectionView(frmcname& model, QWidget* host)
     m_typing->setInterval(kTypingPause);
     connect(m_typing, &QTimer::timeout, this, &ReportSelectionView::releaseWaitingKey);
 
-    connect(&m_model, &frmcname::changed, this, &ReportSelectionView::refresh);
     refresh();
 }
 
@@ -114,22 +113,16 @@ QListWidget* ReportSelectionView::list(const ListBox& model, const QString& name
     return l;
 }
 
-void ReportSelectionView::place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(Twips::toPixelsX(left, *this), Twips::toPixelsY(top, *this), Twips::toPixelsX(width, *this),
-                        Twips::toPixelsY(height, *this));
-}
-
 void ReportSelectionView::refresh()
 {
     m_refreshing = true;
     const frmcname& m = m_model;
     const Frame& frame = m_model.FrameSelAcct();
-    place(this, frame.Left, frame.Top, frame.Width, frame.Height);
-    place(m_caption, m.lblLedCap.Left, m.lblLedCap.Top, m.lblLedCap.Width, m.lblLedCap.Height);
+    FrameControls::place(this, frame);
+    FrameControls::place(m_caption, m.lblLedCap);
     m_caption->setText(m.lblLedCap.Caption);
     const TextBox& box = m.TxtLAcctSel;
-    place(m_box, box.Left, box.Top, box.Width, box.Height);
+    FrameControls::place(m_box, box);
     if (m_box->text() != box.Text)
         m_box->setText(box.Text);
     if (box.SelStart != m_shownSelStart || box.SelLength != m_shownSelLength) {
@@ -155,15 +148,9 @@ void ReportSelectionView::refresh()
 
 void ReportSelectionView::showList(QListWidget* widget, const ListBox& model, int& shownTop)
 {
-    place(widget, model.Left, model.Top, model.Width, model.Height);
-    QStringList shown;
-    for (int i = 0; i < widget->count(); ++i)
-        shown << widget->item(i)->text();
-    if (shown != model.Items) {
-        widget->clear();
-        widget->addItems(model.Items);
+    FrameControls::place(widget, model);
+    if (FrameControls::setItems(widget, model.Items))
         shownTop = -1;
-    }
     if (widget->currentRow() != model.ListIndex) {
         const bool multiple = widget->selectionMode() == QAbstractItemView::MultiSelection;
         if (multiple)

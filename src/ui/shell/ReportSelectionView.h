@@ -36,7 +36,6 @@ private:
     bool searchBoxKey(int code, int shift);
     bool listKey(QObject* watched, int code, int shift);
     void releaseWaitingKey();
-    void place(QWidget* widget, int left, int top, int width, int height);
 
     frmcname& m_model;
     bool m_refreshing = false;

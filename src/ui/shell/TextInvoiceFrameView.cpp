@@ -11,21 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-void setItems(QListWidget* list, const QStringList& items)
-{
-    QStringList current;
-    for (int i = 0; i < list->count(); ++i)
-        current << list->item(i)->text();
-    if (current != items) {
-        list->clear();
-        list->addItems(items);
-    }
-}
-
-} // namespace
-
 TextInvoiceFrameView::TextInvoiceFrameView(frmcname& model, QWidget* parent)
     : QGroupBox(parent)
     , m_model(model)
@@ -83,11 +68,11 @@ void TextInvoiceFrameView::refresh()
     for (size_t i = 0; i < m_lstTF.size(); ++i) {
         const ListBox& list = m.LstTF[i];
         QListWidget* w = m_lstTF[i];
-        setItems(w, list.Items);
+        FrameControls::setItems(w, list.Items);
         FrameControls::place(w, list);
         if (w->currentRow() != list.ListIndex)
             w->setCurrentRow(list.ListIndex);
-        if (QListWidgetItem* top = w->item(m.LstTFTopIndex[i]))
+        if (QListWidgetItem* top = w->item(list.TopIndex))
             w->scrollToItem(top, QAbstractItemView::PositionAtTop);
         w->setVisible(list.Visible);
         if (list.Visible)

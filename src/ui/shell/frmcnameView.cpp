@@ -9,6 +9,7 @@
 #include "ui/shell/CompanyPasswordEdit.h"
 #include "ui/shell/DashboardView.h"
 #include "ui/shell/DateFrameView.h"
+#include "ui/shell/FrameControls.h"
 #include "ui/shell/MainMenuView.h"
 #include "ui/shell/MasterMenuView.h"
 #include "ui/shell/QueryValueFrameView.h"
@@ -42,12 +43,6 @@ QLineEdit* box(const QString& name, QWidget* parent, bool masked = false)
     return e;
 }
 
-void setText(QLineEdit* e, const QString& text)
-{
-    if (e->text() != text)
-        e->setText(text);
-}
-
 void setItems(QComboBox* c, const QStringList& items)
 {
     QStringList current;
@@ -56,17 +51,6 @@ void setItems(QComboBox* c, const QStringList& items)
     if (current != items) {
         c->clear();
         c->addItems(items);
-    }
-}
-
-void setItems(QListWidget* l, const QStringList& items)
-{
-    QStringList current;
-    for (int i = 0; i < l->count(); ++i)
-        current << l->item(i)->text();
-    if (current != items) {
-        l->clear();
-        l->addItems(items);
     }
 }
 
@@ -89,6 +73,10 @@ bool isEditingKey(int code, int shift)
 }
 
 } // namespace
+
+using FrameControls::place;
+using FrameControls::setItems;
+using FrameControls::setText;
 
 frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
     : QWidget(parent)
@@ -302,12 +290,6 @@ QWidget* frmcnameView::buildTaskFrame()
     return m_taskPanel;
 }
 
-void frmcnameView::place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(Twips::toPixelsX(left, *this), Twips::toPixelsY(top, *this), Twips::toPixelsX(width, *this),
-                        Twips::toPixelsY(height, *this));
-}
-
 void frmcnameView::refresh()
 {
     m_refreshing = true;
@@ -375,6 +357,8 @@ void frmcnameView::refresh()
     // The users and rights frames lie over the company window's own.
     m_security->refresh();
     m_dashboard->refresh();
+    m_frameMMenu->refresh();
+    m_frameSelAcct->refresh();
     m_frameDate->refresh();
     m_frameQr->refresh();
     m_frameTxtFile->refresh();

@@ -51,7 +51,6 @@ private:
     QGroupBox* buildDashboard();
     QWidget* buildTaskFrame();
     void refresh();
-    void place(QWidget* widget, int left, int top, int width, int height);
     void showColours();
     QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
 
