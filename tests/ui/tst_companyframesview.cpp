@@ -40,15 +40,19 @@ QString focused(const QWidget* view)
 
 } // namespace
 
-// The company window's date, query-value and plain-text invoice frames, dashboard and task
-// panel on screen, over an open company of a real catalogue: each opens as the menu opens
-// it, is worked from the keyboard alone (Enter on, Escape back, the keyboard never lost),
-// shows the model's counts and reads on every colour scheme.
+// The company window's date, query-value and plain-text invoice frames, master menu,
+// selection list, dashboard and task panel on screen, over an open company of a real
+// catalogue: each opens as the menu opens it, the real menu's buttons reach each, it is
+// worked from the keyboard alone (Enter on, Escape back, the keyboard never lost), shows the
+// model's counts and reads on every colour scheme.
 class TestCompanyFramesView : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
+    void menuEntriesOpenTheirFrames_data();
+    void menuEntriesOpenTheirFrames();
+    void walkingTheMenusFromTheKeyboard();
     void dateFrameFromTheKeyboard();
     void textFrameFromTheKeyboard();
     void queryFrameFromTheKeyboard();
@@ -101,6 +105,24 @@ private:
         QWidget* keyboard() const { return view->window()->focusWidget(); }
         // The main menu's way out, its last button.
         QString exitButton() const { return frmcname::cmdMenuControl(int(w->cmdMenu.size()) - 1); }
+        // The name of the shown level's button of that caption (its "&" left out).
+        QString menuButton(const QString& caption) const
+        {
+            for (int i = 0; i < w->cmdMenu.size(); ++i)
+                if (w->cmdMenu[i].Visible && QString(w->cmdMenu[i].Caption).remove(u'&') == caption)
+                    return frmcname::cmdMenuControl(i);
+            return QStringLiteral("(no button %1)").arg(caption);
+        }
+        // Down through the level's buttons until the one of that caption has the keyboard.
+        bool keyTo(const QString& caption)
+        {
+            for (int i = 0; i <= w->cmdMenu.size(); ++i) {
+                if (keyboard()->objectName() == menuButton(caption))
+                    return true;
+                QTest::keyClick(keyboard(), Qt::Key_Down);
+            }
+            return false;
+        }
     };
 };
 
@@ -108,6 +130,125 @@ void TestCompanyFramesView::init()
 {
     InstallationSettings::setDefaultServerPassword(QString());
     Modulemetro::SetInternetProbe([] { return true; });
+}
+
+void TestCompanyFramesView::menuEntriesOpenTheirFrames_data()
+{
+    QTest::addColumn<QStringList>("path");   // the captions of the buttons pressed
+    QTest::addColumn<QString>("shown");      // what the last one shows
+    QTest::addColumn<QString>("caption");    // its title or text
+    QTest::addColumn<QString>("keyboard");   // the control that then has the keyboard
+    QTest::newRow("master menu") << QStringList{"Masters", "Accounts Info.", "Accounts"} << "FrameMMenu"
+                                 << "Accounts Master" << "cmdMMenu(0)";
+    QTest::newRow("selection list") << QStringList{"Inventory Analysis", "Party wise Analysis"} << "lblLedCap"
+                                    << "List of Accounts" << "TxtLAcctSel";
+    QTest::newRow("date frame") << QStringList{"Reports", "GST Reports", "Create JSON File"} << "FrameDate"
+                                << "Create JSON File" << "TxtDate(0)";
+    QTest::newRow("plain-text invoices") << QStringList{"Print", "Print to Text", "Delivery Challan"} << "FrameTxtFile"
+                                         << "Print to Text" << "txtTF(0)";
+    QTest::newRow("barcode labels") << QStringList{"Print", "BarCode"} << "cmdMenu(0)" << "Shelf" << "cmdMenu(0)";
+}
+
+void TestCompanyFramesView::menuEntriesOpenTheirFrames()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, shown);
+    QFETCH(QString, caption);
+    QFETCH(QString, keyboard);
+    Screen s;
+    Session& session = s.desk.session;
+    session.UseGST = true;
+    session.UseBarcode = true;
+    session.CompanyConnection.exec(
+        QStringLiteral("INSERT INTO AddFields (DefCode, FCaption, SNo) VALUES (-8, 'Shelf', 1)"));
+    for (const QString& entry : path) {
+        const QString button = s.menuButton(entry);
+        QTest::mouseClick(s.find<QPushButton>(button), Qt::LeftButton);
+    }
+    auto* widget = s.find<QWidget>(shown);
+    QVERIFY(widget->isVisible());
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        QCOMPARE(frame->title(), caption);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
+    QCOMPARE(s.keyboard()->objectName(), keyboard);
+}
+
+void TestCompanyFramesView::walkingTheMenusFromTheKeyboard()
+{
+    Screen s;
+    s.desk.session.UseGST = true;
+    auto* menu = s.find<QGroupBox>(QStringLiteral("FrameMenu"));
+    // A company opens with the keyboard on the main menu's Exit.
+    QCOMPARE(focused(s.view), s.exitButton());
+
+    // Main menu, a selection list, and Escape back to the entry that opened it.
+    QVERIFY(s.keyTo(QStringLiteral("Inventory Analysis")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QCOMPARE(menu->title(), QStringLiteral("Inventory A&nalysis"));
+    QVERIFY(focused(s.view).startsWith(QStringLiteral("cmdMenu(")));
+    QVERIFY(s.keyTo(QStringLiteral("Party wise Analysis")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    auto* selection = s.find<QWidget>(QStringLiteral("FrameSelAcct"));
+    QVERIFY(selection->isVisible());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(focused(s.view), QStringLiteral("TxtLAcctSel"));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QVERIFY(!selection->isVisible());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Party wise Analysis")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QCOMPARE(menu->title(), QStringLiteral("Main Menu"));
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Inventory Analysis")));
+
+    // Main menu, the date frame, and Escape back.
+    QVERIFY(s.keyTo(QStringLiteral("Reports")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QVERIFY(s.keyTo(QStringLiteral("GST Reports")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QVERIFY(s.keyTo(QStringLiteral("Create JSON File")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    auto* date = s.find<QGroupBox>(QStringLiteral("FrameDate"));
+    QVERIFY(date->isVisible());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(focused(s.view), QStringLiteral("TxtDate(0)"));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QVERIFY(!date->isVisible());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Create JSON File")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("GST Reports")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Reports")));
+
+    // Main menu, the master menu, and its Exit back.
+    QVERIFY(s.keyTo(QStringLiteral("Masters")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QVERIFY(s.keyTo(QStringLiteral("Accounts Info.")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QVERIFY(s.keyTo(QStringLiteral("Accounts")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    auto* masters = s.find<QGroupBox>(QStringLiteral("FrameMMenu"));
+    QVERIFY(masters->isVisible());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(focused(s.view), QStringLiteral("cmdMMenu(0)"));
+    for (int i = 0; i < 4 && focused(s.view) != QStringLiteral("cmdMMenu(3)"); ++i)
+        QTest::keyClick(s.keyboard(), Qt::Key_Tab);
+    QCOMPARE(focused(s.view), QStringLiteral("cmdMMenu(3)"));
+    QTest::keyClick(s.keyboard(), Qt::Key_Return);
+    QVERIFY(!masters->isVisible());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Accounts")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Accounts Info.")));
+    QTest::keyClick(s.keyboard(), Qt::Key_Escape);
+    QCOMPARE(focused(s.view), s.menuButton(QStringLiteral("Masters")));
+
+    // Nothing on the way asked to leave the company.
+    QCOMPARE(s.desk.ui.questions(), QStringList());
+    QVERIFY(s.w->IsCompanyOpen());
 }
 
 void TestCompanyFramesView::dateFrameFromTheKeyboard()
