@@ -424,6 +424,9 @@ public:
     std::array<QString, 4> cmdMMenuCaption{QStringLiteral("&Create "), QStringLiteral("Create &Multiple"),
                                            QStringLiteral("&Display "), QStringLiteral("E&xit")};
     static QString cmdMMenuControl(int index) { return QStringLiteral("cmdMMenu(%1)").arg(index); }
+    // The buttons' back colours, as on the main menu: its button colour, white on the one with
+    // the keyboard.
+    std::array<QColor, 4> cmdMMenuBackColor;
     // The caption over the list, the search box and the lists: the single-choice list, the
     // second list laid over it (bill sundries), and the multiple-choice list with its marks.
     ::Label lblLedCap{QStringLiteral("lblLedCap"), this};
@@ -532,6 +535,7 @@ private:
     // _selection, _selectionlists, _selectionbox).
     void setUpSelectionFrame();
     void closeSelectionFrames();
+    void paintMasterMenuButtons();
     void selectionFocusMoved(const QString& name);
     bool selectionControlValue(const QString& control, const QString& property, QVariant& value) const;
     bool setSelectionControlValue(const QString& control, const QString& property, const QVariant& value);

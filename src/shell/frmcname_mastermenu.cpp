@@ -92,6 +92,9 @@ void frmcname::InitMMenu(qint32 lMID, const QString& sTitle)
 {
     FrameMMenu.Tag = QString::number(lMID);
     FrameMMenu.Caption = sTitle;
+    // In the main menu's place and in its colours.
+    FrameMMenu.BackColor = WindowBackColor;
+    FrameMMenu.ForeColor = m_frameMenu.ForeColor;
     // Centred over the main menu, at its top.
     FrameMMenu.Left = m_frameMenu.Left + (m_frameMenu.Width - FrameMMenu.Width) / 2;
     FrameMMenu.Top = m_frameMenu.Top;
@@ -145,6 +148,16 @@ void frmcname::InitMMenu(qint32 lMID, const QString& sTitle)
     if (!create.Enabled)
         setFocusedControl(cmdMMenuControl(kDisplay));
     emit changed();
+}
+
+void frmcname::paintMasterMenuButtons()
+{
+    const QColor mask = m_app.session.CompanyWindow.menuMaskColor;
+    const std::array<QColor, 4> before = cmdMMenuBackColor;
+    for (size_t i = 0; i < cmdMMenu.size(); ++i)
+        cmdMMenuBackColor[i] = cmdMMenu[i].HasFocus() ? QColor(Qt::white) : mask;
+    if (cmdMMenuBackColor != before)
+        emit changed();
 }
 
 void frmcname::cmdMMenu_Click(int index)

@@ -41,6 +41,7 @@ void frmcname::closeSelectionFrames()
 
 void frmcname::selectionFocusMoved(const QString& name)
 {
+    paintMasterMenuButtons();
     if (name == TxtLAcctSel.Name())
         TxtLAcctSel_GotFocus();
     else if (name == LstSummery.Name())

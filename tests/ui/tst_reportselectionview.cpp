@@ -171,6 +171,11 @@ void TestReportSelectionView::multipleChoiceKeepsTheMarks()
 
 void TestReportSelectionView::masterMenuFromTheKeyboard()
 {
+    const QColor menuColour(128, 255, 128);
+    m_d.c.session.CompanyWindow.menuMaskColor = menuColour;
+    const auto colourOf = [this](const char* button) {
+        return find<QPushButton>(QString::fromLatin1(button))->palette().color(QPalette::Button);
+    };
     m_d.run(QStringLiteral("110"));
     auto* menu = find<QGroupBox>(QStringLiteral("FrameMMenu"));
     QVERIFY(menu->isVisible());
@@ -179,9 +184,14 @@ void TestReportSelectionView::masterMenuFromTheKeyboard()
     auto* display = find<QPushButton>(QStringLiteral("cmdMMenu(2)"));
     QCOMPARE(display->text(), QStringLiteral("&Display"));
     QVERIFY(!find<QPushButton>(QStringLiteral("cmdMMenu(1)"))->isEnabled());
+    // Coloured as the main menu's buttons: white where the keyboard is.
+    QCOMPARE(colourOf("cmdMMenu(0)"), QColor(Qt::white));
+    QCOMPARE(colourOf("cmdMMenu(2)"), menuColour);
 
     // Enter on Display shows the items; Escape goes back to the menu, on Display.
     display->setFocus();
+    QTRY_COMPARE(colourOf("cmdMMenu(2)"), QColor(Qt::white));
+    QCOMPARE(colourOf("cmdMMenu(0)"), menuColour);
     QTest::keyClick(display, Qt::Key_Return);
     QVERIFY(find<QWidget>(QStringLiteral("FrameSelAcct"))->isVisible());
     QVERIFY(!menu->isVisible());

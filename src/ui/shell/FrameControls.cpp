@@ -1,8 +1,10 @@
 #include "ui/shell/FrameControls.h"
 
 #include "platform/Control.h"
+#include "ui/common/ControlColours.h"
 #include "ui/common/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +47,17 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+void paintButton(QPushButton* button, const QColor& back)
+{
+    const QPalette program = QApplication::palette();
+    const QColor shown = back.isValid() ? back : program.color(QPalette::Button);
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, shown);
+    p.setColor(QPalette::ButtonText, ControlColours::readableOn(shown, program.color(QPalette::ButtonText)));
+    if (p != button->palette())
+        button->setPalette(p);
 }
 
 bool stopsAtFrame(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ void setText(QLineEdit* edit, const QString& text);
 bool setItems(QListWidget* list, const QStringList& items);
 // Enter on it belongs to the ButtonEnterKey rule, never to a dialog default.
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
+// A menu button in the colour the model gives it (invalid: the program's button colour),
+// its caption in a colour that reads on it.
+void paintButton(QPushButton* button, const QColor& back);
 // True for a key that no control of the frame used and that the window must not have
 // (Escape would ask to leave the company there); the function keys go on to the window.
 bool stopsAtFrame(QEvent* event);

@@ -2,10 +2,8 @@
 
 #include "platform/KeyCodes.h"
 #include "shell/frmcname.h"
-#include "ui/common/ControlColours.h"
 #include "ui/shell/FrameControls.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -61,7 +59,6 @@ void MainMenuView::refresh()
     setTitle(menu.Caption);
     FrameControls::place(this, menu);
     FrameControls::place(m_buttonFrame, buttons);
-    const QPalette program = QApplication::palette();
     for (int i = 0; i < m_model.cmdMenu.size(); ++i) {
         const MenuButton& m = m_model.cmdMenu[i];
         QPushButton* b = buttonAt(i);
@@ -69,12 +66,7 @@ void MainMenuView::refresh()
             b->setText(m.Caption);
         FrameControls::place(b, m.Left, m.Top, m.Width, m.Height);
         // The scheme's menu colour or white, with text that reads on it.
-        const QColor back = m.BackColor.isValid() ? m.BackColor : program.color(QPalette::Button);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, back);
-        p.setColor(QPalette::ButtonText, ControlColours::readableOn(back, program.color(QPalette::ButtonText)));
-        if (p != b->palette())
-            b->setPalette(p);
+        FrameControls::paintButton(b, m.BackColor);
         b->setVisible(m.Visible);
     }
     for (qsizetype i = m_model.cmdMenu.size(); i < m_buttons.size(); ++i)

@@ -41,6 +41,7 @@ void MasterMenuView::refresh()
         QPushButton* b = m_buttons[i];
         b->setText(m_model.cmdMMenuCaption[i].trimmed());
         FrameControls::place(b, c);
+        FrameControls::paintButton(b, m_model.cmdMMenuBackColor[i]);
         b->setEnabled(c.Enabled);
         b->setVisible(c.Visible);
         // The button the model put in front covers the one beneath it.
