@@ -3,8 +3,8 @@
 #include "database/BackupFile.h"
 #include "database/PgClientTools.h"
 #include "database/RestoreCopies.h"
-#include "platform/DbTransaction.h"
 #include "platform/Db.h"
+#include "platform/DbTransaction.h"
 #include "platform/Ui.h"
 #include "platform/ZipArchive.h"
 

@@ -74,6 +74,8 @@ struct MenuStep {
     QString window;
     QString name;
     QList<MenuArg> args;
+    // Passed over while its window is not registered yet, without holding the command back.
+    bool optional = false;
 };
 
 // When a row applies. The first row of an id whose condition holds runs.

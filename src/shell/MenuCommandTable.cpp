@@ -137,9 +137,12 @@ MenuCommand lookup(qint32 id, const char* code)
 void masters(QList<MenuCommand>& t, qint32 id, const char* kind, MenuArg caption, MenuArg ref, qint32 lMID = 0,
              MenuArg menuTitle = None)
 {
-    if (menuTitle.source != S::Value || menuTitle.value.isValid())
-        t << when(MenuCondition::FromCompanyWindow,
-                  steps({id}, {call(kCompany, "InitMMenu", {Id, menuTitle}), tag(kSetup, kind)}));
+    if (menuTitle.source != S::Value || menuTitle.value.isValid()) {
+        // The master menu is the company window's own: it opens before the masters window exists.
+        MenuStep masterTag = tag(kSetup, kind);
+        masterTag.optional = true;
+        t << when(MenuCondition::FromCompanyWindow, steps({id}, {call(kCompany, "InitMMenu", {Id, menuTitle}), masterTag}));
+    }
     t << steps({id}, {tag(kSetup, kind),
                       call(kSetup, "InitSelect", {std::move(caption), std::move(ref), lMID != 0 ? MenuArg(lMID) : Id}),
                       op(Op::ShowModal, kSetup)});

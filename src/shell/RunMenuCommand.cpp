@@ -199,7 +199,7 @@ const MenuCommand* rowFor(const App& app, qint32 mmid)
 bool pluggedIn(const App& app, const QList<MenuStep>& steps)
 {
     for (const MenuStep& s : steps)
-        if (!s.window.isEmpty() && !app.forms.isRegistered(s.window))
+        if (!s.optional && !s.window.isEmpty() && !app.forms.isRegistered(s.window))
             return false;
     return true;
 }

@@ -3,7 +3,7 @@
 #include "shell/frmcname.h"
 
 #include "common/ContextIDs_QRC_Help.h"
-#include "common/NumberFormat.h"
+#include "common/MasterDeletes.h"
 #include "core/App.h"
 #include "core/Connections.h"
 #include "platform/DbTransaction.h"
@@ -30,6 +30,10 @@ frmcname::frmcname(App& app, QString programFolder)
         m_programFolder = QCoreApplication::applicationDirPath();
     ProgramFile = QCoreApplication::applicationFilePath();
     EndProgram = [this] { m_app.mdi.EndProgram(); };
+    DeleteAccount = [this](qint32 code, const QString& name) { return Modulemetro::DeleteAccount(m_app, code, name); };
+    DeleteItems = [this](qint32 item, const QString& name, const QString& list) {
+        return Modulemetro::DeleteItems(m_app, item, name, list);
+    };
     if (!app.forms.isRegistered(CompanyMaster::kFormName))
         app.forms.registerForm(CompanyMaster::kFormName, [&app] { return std::make_unique<CompanyMaster>(app); });
     // The main window's side command "Select Cmp." leaves the company without a question.
@@ -68,6 +72,7 @@ frmcname::frmcname(App& app, QString programFolder)
     m_frameMenu.Move(5000, 1500, 4200, 6600);
     m_frameMenu.Caption = QStringLiteral("Main Menu");
     m_frameSelAcct.Move(5000, 1500, 5500, 6000);
+    setUpSelectionFrame();
     m_frameTask.Move(0, 0, Width, CompanyWindowData::kTaskFrameHeight);
     m_frameDashB.Move(4200, 910, 10000, 7000);
     const QStringList items = {QStringLiteral("New Orders (OL)"), QStringLiteral("Pending Orders"),
@@ -78,6 +83,7 @@ frmcname::frmcname(App& app, QString programFolder)
     for (Frame* f : {&m_frameMenu, &m_frameSelAcct, &m_frameDashB, &m_frameTask, &m_frameInfo, &FrameMMenu,
                      &frameNewCompany, &FrameAdvance, &Framepw})
         f->Visible = false;
+    setUpReportFrames();
 }
 
 frmcname::~frmcname() = default;
@@ -139,9 +145,7 @@ void frmcname::focusShownFrame()
     } else if (m_frameSelAcct.Visible) {
         setFocusedControl(QStringLiteral("TxtLAcctSel"));
     } else if (m_frameMenu.Visible) {
-        const int last = int(cmdMenu.size()) - 1;
-        const int index = int(Modulemetro::Val(FrameMnuBtn.Tag));
-        setFocusedControl(cmdMenuControl(index >= 0 && index <= last ? index : 0));
+        setFocusedControl(cmdMenuControl(menuButtonLastUsed()));
     }
 }
 
@@ -172,6 +176,8 @@ void frmcname::InitSelectCompany()
     m_frameInfo.Visible = false;
     m_frameDashB.Visible = false;
     m_frameTask.Visible = false;
+    closeSelectionFrames();
+    clearReportFrames();
     m_app.mdi.Caption = m_titleBeforeCompany.value_or(m_app.mdi.Tag);
     m_titleBeforeCompany.reset();
     setCaption(QString());
@@ -317,7 +323,10 @@ void frmcname::releaseHCCompany()
 bool frmcname::runCommand(const QString& initName, const QVariantList& args)
 {
     static const CommandMethods<frmcname> methods{
+        {"InitSummary", &frmcname::InitSummary},
+        {"InitMMenu", &frmcname::InitMMenu},
         {"InitSelectCompany", &frmcname::InitSelectCompany},
+        {"InitSelectDate", &frmcname::InitSelectDate},
         {"ExitCompany", &frmcname::ExitCompany},
         {"CInfo_Refresh", &frmcname::CInfo_Refresh},
         {"SetWorkingDates", &frmcname::SetWorkingDates},
@@ -332,6 +341,10 @@ QVariant frmcname::controlValue(const QString& control, const QString& property)
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (QVariant value; selectionControlValue(c, p, value))
+        return value;
+    if (c == u"framedate" && p == u"tag")
+        return FrameDate.Tag;
     if (c == u"lblselco(0)" && p == u"caption")
         return lblSelCo[0].Caption;
     if (c == u"lblselco(0)" && p == u"tag")
@@ -347,6 +360,12 @@ bool frmcname::setControlValue(const QString& control, const QString& property, 
 {
     const QString c = control.toLower();
     const QString p = property.toLower();
+    if (setSelectionControlValue(c, p, value))
+        return true;
+    if (c == u"framedate" && p == u"tag") {
+        FrameDate.Tag = value.toString();
+        return true;
+    }
     if (c == u"frameselacct" && p == u"tag") {
         m_frameSelAcct.Tag = value.toString();
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/CompanyWindowData.h"
+#include "platform/Db.h"
 #include "platform/FormModel.h"
 #include "platform/Frame.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "shell/CommandTarget.h"
@@ -10,6 +12,7 @@
 #include "shell/CompanyWindow.h"
 #include "shell/MenuButton.h"
 #include "shell/SecuritySetup.h"
+#include "shell/SelectionPick.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,8 +27,8 @@
 #include <optional>
 
 struct App;
-class Db;
 class QLockFile;
+struct up_SaveVoucherParams;
 
 // The company window: the main window's one permanent child. It lists the companies and
 // years of the setup catalogue, connects the chosen year's database, checks the company
@@ -186,12 +189,12 @@ public:
     QColor BackColor() const override { return WindowBackColor; }
     void FramesChanged() override { emit changed(); }
     bool TimerBackupEnabled() const override { return m_timerBackup; }
-    void SetTimerBackupEnabled(bool enabled) override { m_timerBackup = enabled; }
+    void SetTimerBackupEnabled(bool enabled) override;
     QString TimerBackupTag() const override { return m_timerBackupTag; }
     void SetTimerBackupTag(const QString& tag) override { m_timerBackupTag = tag; }
-    void Dashboard_Refresh() override {}
+    void Dashboard_Refresh() override;
     bool ImgRefreshVisible() const override;
-    void ImgRefresh_Click() override {}
+    void ImgRefresh_Click() override;
     bool WebDownload(QString& folder, QString& name, QString& extension) override;
 
     // --- CommandTarget -----------------------------------------------------------------------
@@ -278,9 +281,6 @@ public:
     bool cmdMenu_MouseDown(int index, int button, int shift);
     // 0 "Add to Favourite", 1 "Remove from Favourite" the entry mnuRClick's Tag names.
     void mnuPopup_Click(int index);
-    // The plain-text invoice frame for a voucher family (the "Print to Text" entries); it
-    // does nothing until that frame exists.
-    void InitTextFileFrame(qint16 family) { Q_UNUSED(family); }
 
     // The popup over a menu button: its caption, its entries, and the entry it works on.
     struct PopupMenu {
@@ -312,6 +312,95 @@ public:
     void cmdok_Click();
     void cmdcancel_Click();
 
+    // --- Date frame, query-value frame, plain-text invoice frame, dashboard and task counts --
+    // (frmcname_reportframes.cpp, frmcname_date.cpp, frmcname_query.cpp, frmcname_textfile.cpp,
+    // frmcname_dashboard.cpp)
+
+    // The date frame (FrameDate) asks for a period in the main menu's place; its Tag holds
+    // the menu id that opened it. Ok hands the period to that menu id's job; Ok, Cancel and
+    // Escape give the main menu back.
+    Frame FrameDate{QStringLiteral("FrameDate"), this};
+    // 0 the From box, 1 the To box: dates as dd/mm/yyyy.
+    std::array<TextBox, 2> TxtDate{TextBox(QStringLiteral("TxtDate(0)"), this), TextBox(QStringLiteral("TxtDate(1)"), this)};
+    // 0 "&Ok", 1 "Cancel".
+    std::array<Control, 2> cmdDate{Control(QStringLiteral("cmdDate(0)"), this), Control(QStringLiteral("cmdDate(1)"), this)};
+    int TxtDateHelpContextID = 0;
+    void InitSelectDate(const QString& sCaps, qint16 iHelpIndID);
+    void TxtDate_GotFocus(int index);
+    void TxtDate_KeyDown(int index, int keyCode, int shift);
+    void TxtDate_LostFocus(int index);
+    void cmdDate_Click(int index);
+    // The job of a menu id that asks for a period first (124 "Create JSON File"), given the
+    // period typed; until the area that does it provides it, Ok only closes the frame.
+    std::function<void(qint32 menuId, const QDate& from, const QDate& to)> RunDatePeriodJob;
+
+    // The query-value frame (FrameQr) beside the selection frame, for the "Custom Query"
+    // entry of the closing stock (menu id 2052): an operator and a closing value.
+    Frame FrameQr{QStringLiteral("FrameQr"), this};
+    // 0 the operator box; 1 the value box, which exists once the frame was first set up.
+    std::array<TextBox, 2> txtQr{TextBox(QStringLiteral("txtQr(0)"), this), TextBox(QStringLiteral("txtQr(1)"), this)};
+    std::array<Label, 2> lblQr{Label{QStringLiteral("Expression (Operator)")}, Label{}};
+    Control CmdQr{QStringLiteral("CmdQr(0)"), this};
+    int txtQrUBound = 0;
+    // Sets the frame up beside the selection frame and shows it, the value box emptied; the
+    // focus stays where it is. Done by the selection list's dispatcher for "Custom Query".
+    void ShowQueryFrame();
+    // Closes the frame when the selection list is used while the operator box is empty.
+    void closeEmptyQueryFrame();
+    void txtQr_KeyDown(int index, int keyCode, int shift);
+    void CmdQr_Click();
+    // The closing stock of the selection list's chosen entry (and its level, the list's Tag)
+    // for a closing value compared by the operator; until the report window provides it,
+    // Display does nothing after its checks.
+    std::function<void(const QString& entry, const QString& level, const QString& op, double value)>
+        StockClosingByValue;
+
+    // The plain-text invoice frame (FrameTxtFile) beside the main menu, for the entries of
+    // "Print to Text" (menu ids 2046 to 2051): a voucher type, then a range of printed numbers,
+    // or an account and a range of dates.
+    static inline const QString kPlainTextWindow = QStringLiteral("frmRText");
+    Frame FrameTxtFile{QStringLiteral("FrameTxtFile"), this};
+    // 0 the type (its Tag the type's DefCode), 1 the account (its Tag the account's code, -1
+    // for all), 2 and 3 the lower and upper bound.
+    std::array<TextBox, 4> txtTF{TextBox(QStringLiteral("txtTF(0)"), this), TextBox(QStringLiteral("txtTF(1)"), this),
+                                 TextBox(QStringLiteral("txtTF(2)"), this), TextBox(QStringLiteral("txtTF(3)"), this)};
+    // 0 the types (keyed by DefCode), 1 the accounts (by Acct_Code, "ALL" -1), 2 the printed
+    // numbers (serving boxes 2 and 3; its Tag the box it last dropped under), 3 unused.
+    std::array<ListBox, 4> LstTF{ListBox(QStringLiteral("LstTF(0)"), this), ListBox(QStringLiteral("LstTF(1)"), this),
+                                 ListBox(QStringLiteral("LstTF(2)"), this), ListBox(QStringLiteral("LstTF(3)"), this)};
+    // 0 "Vouch Type:", 1 "Account :", 2 "Invoice No." or "From Date", 3 "To:", 4 "Excluding Parties".
+    std::array<Label, 5> lblTF{Label{QStringLiteral("Vouch Type:")}, Label{QStringLiteral("Account :")},
+                               Label{QStringLiteral("Invoice No.")}, Label{QStringLiteral("To:")},
+                               Label{QStringLiteral("Excluding Parties")}};
+    Control CmdTF{QStringLiteral("CmdTF(0)"), this};
+    void InitTextFileFrame(qint16 family);
+    void LstTF_DblClick(int index);
+    void txtTF_GotFocus(int index);
+    void txtTF_KeyDown(int index, int keyCode, int shift);
+    void txtTF_KeyUp(int index, int keyCode, int shift);
+    void CmdTF_Click();
+
+    // Dashboard and task panel counts, and the window's one-minute timer (TimerBackup).
+    std::array<Label, 5> lblDBNo;                           // the dashboard tiles' counts
+    std::array<Label, CompanyWindowData::kMaxTasks> lblTskNo;  // the task tiles' counts
+    // The refresh picture shows its border while a recount runs.
+    bool ImgRefreshBorder = false;
+    void RefreshTaskCounts();
+    void TimerBackup_Timer();
+    void lblTsk_Click(int index);
+    // Saves a web order's header as a new voucher in the company database, inside the
+    // import's transaction there (the voucher save of the voucher area); the new voucher's
+    // key, 0 when nothing was saved. Until it is given, no web order is taken in.
+    std::function<qint32(const Db& company, up_SaveVoucherParams& header)> SaveWebOrderHeader;
+    // Opens the web-order database; by default where the company's server row names it.
+    std::function<Db(const DbConnectionParams& params)> OpenWebOrderDatabase;
+    // The voucher finder on a voucher type's vouchers in a status, captioned; until the
+    // finder's area provides it, a task tile that counts vouchers opens nothing.
+    std::function<void(qint32 defCode, const QString& status, const QString& caption)> OpenVoucherFinder;
+    // Today's date, for the date boxes and the selection lists; the computer's clock unless a
+    // test sets it.
+    std::function<QDate()> Today;
+
     // --- Edit, Delete and Utilities (frmcname_master.cpp) ---------------------------------------
     // The utility window, which the Utilities button opens once an area provides it.
     static inline const QString kUtilityForm = QStringLiteral("frmdbm");
@@ -322,6 +411,67 @@ public:
     void cmddel_Click();
     // Opens the utility window on the chosen year's database with the company session loaded.
     void cmdutility_Click();
+
+    // --- Master menu, master lists and report selection frame ----------------------------------
+    // (FrameMMenu with cmdMMenu; FrameSelAcct with lblLedCap, TxtLAcctSel, LstSummery,
+    // lstSummery2 and LstDetail. frmcname_mastermenu.cpp has the master menu and its lists,
+    // _selection the frame and its lists, _selectionlists the lists' keys and the report
+    // dispatcher, _selectionbox the search box and its searches.)
+    //
+    // The master menu's buttons: 0 "&Create", 1 "Create &Multiple", 2 "&Display", 3 "E&xit".
+    std::array<Control, 4> cmdMMenu{Control(QStringLiteral("cmdMMenu(0)"), this), Control(QStringLiteral("cmdMMenu(1)"), this),
+                                    Control(QStringLiteral("cmdMMenu(2)"), this), Control(QStringLiteral("cmdMMenu(3)"), this)};
+    std::array<QString, 4> cmdMMenuCaption{QStringLiteral("&Create "), QStringLiteral("Create &Multiple"),
+                                           QStringLiteral("&Display "), QStringLiteral("E&xit")};
+    static QString cmdMMenuControl(int index) { return QStringLiteral("cmdMMenu(%1)").arg(index); }
+    // The buttons' back colours, as on the main menu: its button colour, white on the one with
+    // the keyboard.
+    std::array<QColor, 4> cmdMMenuBackColor;
+    // The caption over the list, the search box and the lists: the single-choice list, the
+    // second list laid over it (bill sundries), and the multiple-choice list with its marks.
+    ::Label lblLedCap{QStringLiteral("lblLedCap"), this};
+    TextBox TxtLAcctSel{QStringLiteral("TxtLAcctSel"), this};
+    int TxtLAcctSelHelpContextID = 0;
+    ListBox LstSummery{QStringLiteral("LstSummery"), this};
+    int LstSummeryHelpContextID = 0;
+    ListBox lstSummery2{QStringLiteral("lstSummery2"), this};
+    ListBox LstDetail{QStringLiteral("LstDetail"), this};
+    QList<bool> LstDetailSelected;  // the marks of LstDetail, row by row
+    // The kind of second-level choice (0 none, 2 stock group, 3 stock category, 4 article) and
+    // the ids of the chosen rows for the report builders.
+    quint8 SelIGCType = 0;
+    QList<qint32> lSelIDs;
+
+    // Shows the master menu of master `lMID` (titled `sTitle`) in place of the main menu.
+    void InitMMenu(qint32 lMID, const QString& sTitle);
+    void cmdMMenu_Click(int index);
+    // Lays the selection frame over the main menu, captioned `sCaps`, and fills its list for
+    // the menu id in its Tag; `sStrID` is a register's voucher family.
+    void InitSummary(const QString& sStrID, const QString& sCaps, qint16 iHelpIndID);
+    void LstSummery_Click();
+    // Runs the chosen entry: a second level, a master, or the report of the menu id.
+    void LstSummery_DblClick();
+    void LstSummery_GotFocus();
+    void LstSummery_KeyDown(int keyCode, int shift);
+    void lstSummery2_KeyDown(int keyCode, int shift);
+    void lstSummery2_DblClick() {}
+    void LstDetail_KeyDown(int keyCode, int shift);
+    void TxtLAcctSel_GotFocus();
+    // Up and Down come back as 0.
+    void TxtLAcctSel_KeyDown(int& keyCode, int shift);
+    // Enter and Escape come back as 0.
+    void TxtLAcctSel_KeyPress(int& keyAscii);
+    // The live search and the type-ahead, after the box took the key.
+    void TxtLAcctSel_KeyUp(int keyCode, int shift);
+
+    // Seams to what later work provides. Each tells the operator that it is not available yet
+    // while it is unset.
+    // The report of the selection's menu id for what was chosen.
+    std::function<void(const SelectionPick& pick)> RunSelectionReport;
+    // The master deletes (with their question, rights and usage checks): true when deleted.
+    // The shared delete services by default.
+    std::function<bool(qint32 acctCode, const QString& name)> DeleteAccount;
+    std::function<bool(qint32 itemId, const QString& name, const QString& itemList)> DeleteItems;
 
 signals:
     // Anything the view shows may have changed.
@@ -381,6 +531,42 @@ private:
     // Scratch file (frmcname_scratch.cpp).
     void removeLeftoverScratchFiles(bool lockFilesToo);
 
+    // Master menu, master lists and report selection frame (frmcname_mastermenu.cpp,
+    // _selection, _selectionlists, _selectionbox).
+    void setUpSelectionFrame();
+    void closeSelectionFrames();
+    void paintMasterMenuButtons();
+    void selectionFocusMoved(const QString& name);
+    bool selectionControlValue(const QString& control, const QString& property, QVariant& value) const;
+    bool setSelectionControlValue(const QString& control, const QString& property, const QVariant& value);
+    void FillMasterList(const QString& title, qint16 helpId);
+    void OpenSelectedMaster(const QString& stRef, qint32 lItemID);
+    bool openMastersWindow(const QString& tag, const QString& caption, const QString& call, const QVariantList& args);
+    void layOutSelectionFrame(const QString& caption);
+    void runSelectionReport(SelectionPick pick);
+    void deleteChosenMaster();
+    void escapeSelection();
+    void chooseMultiple();
+    void moveChoice(int keyCode);
+    // The live search of the text typed; false when the key ends there, the choice unmoved.
+    bool liveSearch();
+    void typeAhead();
+    void enterSearch();
+    void searchItemList(const QString& typed, qint32 menuId);
+    void searchItemReport(const QString& typed);
+    void searchReferencesOrMembers(const QString& typed, qint32 menuId);
+    void clearSearchLists();
+    void fillSearchRows(const QList<std::pair<QString, qint32>>& rows, bool detailToo);
+    // A single barcode hit opens at once: its stock summary, or its master; false when
+    // neither applies.
+    bool openBarcodeHit(const QString& item, qint32 itemId, qint32 menuId);
+    void openStockSummary(qint32 itemId);
+    qint32 selectionMenuId() const;
+    int taskDays() const;
+    void tellNotAvailable(const QString& what);
+    // The "Select to Display" list's fields and columns by their entries' keys.
+    UserFieldKeys m_userFields;
+
     // The window (frmcname.cpp). The window, its information panel, main menu, company frame
     // and button frame and the company frame's labels wear the session's colour scheme.
     void wearColourScheme();
@@ -406,6 +592,9 @@ private:
     QList<MenuButton> menuExtras(qint32 lMenuID) const;
     void runMenuLeaf(const QString& text, qint32 funcCode, const QString& caption);
     void focusMenuButton(qint32 tagValue);
+    // The main-menu button that last had the keyboard (FrameMnuBtn's Tag); the level's last
+    // button, its way back, when the Tag names none of the level's buttons.
+    int menuButtonLastUsed() const;
     // The focused button white, the others in the scheme's menu colour.
     void paintMenuButtons();
     void moveMenuFocus(int index, int step);
@@ -418,4 +607,26 @@ private:
     // change of the keys.
     std::optional<QHash<int, MenuShortcut>> m_menuShortcuts;
     int m_menuFocus = -1;  // the menu button that had the focus, -1 none
+    // Date, query-value and plain-text invoice frames, dashboard and task counts
+    // (frmcname_date.cpp, frmcname_query.cpp, frmcname_textfile.cpp, frmcname_dashboard.cpp).
+    void setUpReportFrames();
+    // Leaving a company: the frames hide and the counts go.
+    void clearReportFrames();
+    QDate today() const;
+    // The focus handlers of these frames' boxes run as the focus moves, whoever moves it.
+    void reportFramesFocusMoved(const QString& from, const QString& to);
+    // Back from the date frame to the main menu, on the button last used there.
+    void closeDateFrame();
+    void takeTextFileEntry(int list);
+    int textFileListOf(int box) const;
+    // A company that uses the dashboard opens on it, shown after the main menu's first build as
+    // the dashboard command shows it.
+    void showDashboardAtOpen();
+    // The web orders waiting on the company's web-order server, then the tiles' counts.
+    void refreshDashboard();
+    void importWebOrders();
+    // A failure of a refresh the timer ran is told once, until a refresh works again.
+    void tellRefreshFailure(const std::exception& failure, bool fromTimer);
+    QString m_focusBefore;
+    bool m_refreshFailureTold = false;
 };

@@ -52,10 +52,10 @@ void frmcname::PressKey(int keyCode, int shift)
                 FrameAdvance.Visible = false;
                 frameNewCompany.Visible = true;
             } else if (m_frameSelAcct.Visible) {
-                m_frameSelAcct.Visible = false;
-                setFocusedControl(FrameMMenu.Visible ? FrameMMenu.Name() : m_frameMenu.Name());
+                int escape = keyCode;
+                TxtLAcctSel_KeyDown(escape, shift);
             } else if (FrameMMenu.Visible) {
-                FrameMMenu.Visible = false;
+                cmdMMenu_Click(int(cmdMMenu.size()) - 1);
             } else if (m_companyOpen) {
                 // The main menu's last button: back one level, or out of the company.
                 cmdMenu_Click(int(cmdMenu.size()) - 1);

@@ -27,6 +27,8 @@ void frmcname::cmdMenu_Click(int index)
         return;
     bFromTask = false;
     m_app.forms.CurrentForm = Name();
+    FrameTxtFile.Visible = false;
+    TxtLAcctSel.Tag.clear();
     // A copy: the level it opens replaces the buttons.
     const MenuButton button = cmdMenu[index];
     const qint32 id = button.menuId();
@@ -113,6 +115,8 @@ void frmcname::cmdMenu_GotFocus(int index)
     if (index >= 0 && index < cmdMenu.size())
         cmdMenu[index].BackColor = QColor(Qt::white);
     CurMenuBtn = index;
+    // The query-value frame and the shortcut keys frame go away as the menu takes the keyboard.
+    FrameQr.Visible = false;
     securitySetup.HideShortcutKeys();
     FrameMnuBtn.Tag = QString::number(index);
     emit changed();
@@ -143,9 +147,14 @@ void frmcname::menuShortcutsHidden()
     const QString focused = focusedControl();
     if (focused != keys.txtSKeys.Name() && focused != keys.cmdSKeys.Name() && focused != QStringLiteral("MSFSKeys"))
         return;
-    const int back = int(MenuButton::TagNumber(FrameMnuBtn.Tag));
-    if (back >= 0 && back < cmdMenu.size())
-        setFocusedControl(cmdMenuControl(back));
+    setFocusedControl(cmdMenuControl(menuButtonLastUsed()));
+}
+
+int frmcname::menuButtonLastUsed() const
+{
+    const int last = int(cmdMenu.size()) - 1;
+    const double index = MenuButton::TagNumber(FrameMnuBtn.Tag);
+    return index >= 0 && index <= last ? int(index) : last;
 }
 
 void frmcname::focusMenuButton(qint32 tagValue)

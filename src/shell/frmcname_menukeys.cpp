@@ -58,9 +58,7 @@ void frmcname::cmdMenu_KeyDown(int index, int keyCode, int shift)
         // Ctrl+1 alone; the key 1 is nobody else's on a menu button.
         if (shift == KeyCodes::vbCtrlMask && isSuperUser()) {
             Modulemetro::RunMenuCommand(m_app, QStringLiteral("-5"));
-            const int back = int(MenuButton::TagNumber(FrameMnuBtn.Tag));
-            if (back >= 0 && back < cmdMenu.size())
-                setFocusedControl(cmdMenuControl(back));
+            setFocusedControl(cmdMenuControl(menuButtonLastUsed()));
         }
     } else {
         PressKey(keyCode, shift);

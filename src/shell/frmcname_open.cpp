@@ -229,8 +229,10 @@ bool frmcname::openCompany()
 
     SetCompanyFolders();
     LookForBranchData();
-    if (s.UseDashboard)
+    if (s.UseDashboard) {
         showDashboardItems();
+        showDashboardAtOpen();
+    }
 
     try {
         m_app.mdi.RefreshToolBar(QStringLiteral("MainMenu"), 0);

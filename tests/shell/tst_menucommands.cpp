@@ -359,8 +359,10 @@ void TestMenuCommands::aWindowNotPluggedInYetDoesNothing()
         run(QString::fromLatin1(command));
     m_c->forms->load(QStringLiteral("frmcname"));
     m_c->forms->CurrentForm = QStringLiteral("frmcname");
-    run(QStringLiteral("108"));  // its sub-menu would set the masters window's tag
-    QCOMPARE(m_c->log, QStringList{"load frmcname"});
+    // The master menu is the company window's own: it opens, and the masters window's tag
+    // waits for that window.
+    run(QStringLiteral("108"));
+    QCOMPARE(m_c->log, (QStringList{"load frmcname", "frmcname.InitMMenu(108, \"Accounts Master\")"}));
     QCOMPARE(m_c->session.RepDateTo, QDate(2021, 6, 30));
     QCOMPARE(m_c->ui->shown().size(), 0);
 }

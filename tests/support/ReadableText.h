@@ -20,7 +20,8 @@
 // boxes, frame captions, tab captions) whose colour stands out from what is drawn behind it
 // by less than the contrast ratio 4.5 of the web's accessibility guidelines, and the expand
 // arrows of trees (drawn half transparent) by less than 3. What is behind the text is read
-// from the window as drawn; text that another widget covers is not looked at.
+// from the window as drawn, where the text shows: text that another widget covers, or the
+// part of it that one covers, is not looked at.
 namespace ReadableText {
 
 inline double contrast(const QColor& a, const QColor& b)
@@ -37,14 +38,13 @@ inline double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colour most of the area shows: the background of a line of text.
-inline QColor mostOf(const QImage& shot, const QRect& area)
+// The colour most of the points show: the background of a line of text.
+inline QColor mostOf(const QImage& shot, const QList<QPoint>& points)
 {
     QHash<QRgb, int> counts;
-    const QRect r = area.intersected(shot.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[shot.pixel(x, y) | 0xff000000u];
+    for (const QPoint& p : points)
+        if (shot.rect().contains(p))
+            ++counts[shot.pixel(p) | 0xff000000u];
     QRgb best = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -55,17 +55,33 @@ inline QColor mostOf(const QImage& shot, const QRect& area)
     return QColor::fromRgb(best);
 }
 
+// The points of `area` (in `window`) where `w` itself shows: a frame lying over part of a line
+// of text hides that part, and what it draws there is not what the text is read on.
+inline QList<QPoint> shownPart(QWidget* window, QWidget* w, const QRect& area)
+{
+    QList<QPoint> shown;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            QWidget* top = window->childAt(x, y);
+            if (top && (top == w || w->isAncestorOf(top)))
+                shown << QPoint(x, y);
+        }
+    return shown;
+}
+
 inline QStringList unreadable(QWidget* window)
 {
     const QImage shot = window->grab().toImage().scaled(window->size());
     QStringList faults;
     const auto check = [&](QWidget* w, const QRect& local, const QString& text, const QColor& fore, double needed) {
         const QRect area(w->mapTo(window, local.topLeft()), local.size());
-        // Covered by a frame lying over it: not on screen.
-        QWidget* top = window->childAt(area.center());
-        if (text.trimmed().isEmpty() || area.isEmpty() || !top || (top != w && !w->isAncestorOf(top)))
+        if (text.trimmed().isEmpty() || area.isEmpty())
             return;
-        const QColor back = mostOf(shot, area);
+        // Covered by a frame lying over it: not on screen.
+        const QList<QPoint> shown = shownPart(window, w, area);
+        if (shown.isEmpty())
+            return;
+        const QColor back = mostOf(shot, shown);
         const double ratio = contrast(fore, back);
         if (ratio < needed)
             faults << QStringLiteral("%1 \"%2\" %3 on %4 (%5)")

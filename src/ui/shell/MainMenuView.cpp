@@ -2,10 +2,8 @@
 
 #include "platform/KeyCodes.h"
 #include "shell/frmcname.h"
-#include "ui/common/ControlColours.h"
-#include "ui/common/Twips.h"
+#include "ui/shell/FrameControls.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -58,27 +56,17 @@ void MainMenuView::refresh()
 {
     const Frame& menu = m_model.FrameMenu();
     const Frame& buttons = m_model.FrameMnuBtn;
-    const QWidget& device = *this;
     setTitle(menu.Caption);
-    setGeometry(Twips::toPixelsX(menu.Left, device), Twips::toPixelsY(menu.Top, device),
-                Twips::toPixelsX(menu.Width, device), Twips::toPixelsY(menu.Height, device));
-    m_buttonFrame->setGeometry(Twips::toPixelsX(buttons.Left, device), Twips::toPixelsY(buttons.Top, device),
-                               Twips::toPixelsX(buttons.Width, device), Twips::toPixelsY(buttons.Height, device));
-    const QPalette program = QApplication::palette();
+    FrameControls::place(this, menu);
+    FrameControls::place(m_buttonFrame, buttons);
     for (int i = 0; i < m_model.cmdMenu.size(); ++i) {
         const MenuButton& m = m_model.cmdMenu[i];
         QPushButton* b = buttonAt(i);
         if (b->text() != m.Caption)
             b->setText(m.Caption);
-        b->setGeometry(Twips::toPixelsX(m.Left, device), Twips::toPixelsY(m.Top, device),
-                       Twips::toPixelsX(m.Width, device), Twips::toPixelsY(m.Height, device));
+        FrameControls::place(b, m.Left, m.Top, m.Width, m.Height);
         // The scheme's menu colour or white, with text that reads on it.
-        const QColor back = m.BackColor.isValid() ? m.BackColor : program.color(QPalette::Button);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, back);
-        p.setColor(QPalette::ButtonText, ControlColours::readableOn(back, program.color(QPalette::ButtonText)));
-        if (p != b->palette())
-            b->setPalette(p);
+        FrameControls::paintButton(b, m.BackColor);
         b->setVisible(m.Visible);
     }
     for (qsizetype i = m_model.cmdMenu.size(); i < m_buttons.size(); ++i)

@@ -7,8 +7,16 @@
 #include "ui/common/FocusFollower.h"
 #include "ui/common/Twips.h"
 #include "ui/shell/CompanyPasswordEdit.h"
+#include "ui/shell/DashboardView.h"
+#include "ui/shell/DateFrameView.h"
+#include "ui/shell/FrameControls.h"
 #include "ui/shell/MainMenuView.h"
+#include "ui/shell/MasterMenuView.h"
+#include "ui/shell/QueryValueFrameView.h"
+#include "ui/shell/ReportSelectionView.h"
 #include "ui/shell/SecuritySetupView.h"
+#include "ui/shell/TaskPanelView.h"
+#include "ui/shell/TextInvoiceFrameView.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,12 +43,6 @@ QLineEdit* box(const QString& name, QWidget* parent, bool masked = false)
     return e;
 }
 
-void setText(QLineEdit* e, const QString& text)
-{
-    if (e->text() != text)
-        e->setText(text);
-}
-
 void setItems(QComboBox* c, const QStringList& items)
 {
     QStringList current;
@@ -49,17 +51,6 @@ void setItems(QComboBox* c, const QStringList& items)
     if (current != items) {
         c->clear();
         c->addItems(items);
-    }
-}
-
-void setItems(QListWidget* l, const QStringList& items)
-{
-    QStringList current;
-    for (int i = 0; i < l->count(); ++i)
-        current << l->item(i)->text();
-    if (current != items) {
-        l->clear();
-        l->addItems(items);
     }
 }
 
@@ -83,6 +74,10 @@ bool isEditingKey(int code, int shift)
 
 } // namespace
 
+using FrameControls::place;
+using FrameControls::setItems;
+using FrameControls::setText;
+
 frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
@@ -102,7 +97,12 @@ frmcnameView::frmcnameView(frmcname& model, QWidget* parent)
                            static_cast<QWidget*>(m_frameInfo), static_cast<QWidget*>(m_frameMenu),
                            static_cast<QWidget*>(m_frameDashB)})
         frame->setAutoFillBackground(true);
+    m_frameMMenu = new MasterMenuView(m_model, this);
+    m_frameSelAcct = new ReportSelectionView(m_model, this);
     m_security = new SecuritySetupView(m_model.securitySetup, this);
+    m_frameDate = new DateFrameView(m_model, this);
+    m_frameQr = new QueryValueFrameView(m_model, this);
+    m_frameTxtFile = new TextInvoiceFrameView(m_model, this);
 
     // The main menu's buttons have the focus under their names in the model, "cmdMenu(index)".
     m_focus = new FocusFollower(this, m_model);
@@ -280,40 +280,14 @@ QGroupBox* frmcnameView::buildInfoFrame()
 
 QGroupBox* frmcnameView::buildDashboard()
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("FrameDashB"));
-    auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QGroupBox(m_model.FrameDBItem[size_t(i)].Caption, frame);
-        item->setObjectName(m_model.FrameDBItem[size_t(i)].Name());
-        item->setMinimumSize(Twips::toPixelsX(2800, *this), Twips::toPixelsY(1800, *this));
-        grid->addWidget(item, i / 4, i % 4);
-        m_frameDBItem[size_t(i)] = item;
-    }
-    return frame;
+    m_dashboard = new DashboardView(m_model, this);
+    return m_dashboard;
 }
 
 QWidget* frmcnameView::buildTaskFrame()
 {
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("FrameTask"));
-    auto* row = new QHBoxLayout(frame);
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
-        m_tasks[i] = new QLabel(frame);
-        m_tasks[i]->setObjectName(QStringLiteral("lblTask(%1)").arg(i));
-        m_tasks[i]->setFrameShape(QFrame::StyledPanel);
-        // A tile is a panel of its own over the window, whatever the window's colour.
-        m_tasks[i]->setAutoFillBackground(true);
-        row->addWidget(m_tasks[i]);
-    }
-    row->addStretch(1);
-    return frame;
-}
-
-void frmcnameView::place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(Twips::toPixelsX(left, *this), Twips::toPixelsY(top, *this), Twips::toPixelsX(width, *this),
-                        Twips::toPixelsY(height, *this));
+    m_taskPanel = new TaskPanelView(m_model, this);
+    return m_taskPanel;
 }
 
 void frmcnameView::refresh()
@@ -369,13 +343,7 @@ void frmcnameView::refresh()
     const Frame& task = w.FrameTask();
     place(m_frameTask, task.Left, task.Top, qMax(task.Width, m.Width), task.Height);
     m_frameTask->setVisible(task.Visible);
-    const QList<CompanyTask>& tasks = m.CompanyWindowInfo().tasks;
-    for (size_t i = 0; i < m_tasks.size(); ++i) {
-        const bool shown = qsizetype(i) < tasks.size();
-        m_tasks[i]->setVisible(shown);
-        if (shown)
-            m_tasks[i]->setText(tasks[qsizetype(i)].caption);
-    }
+    m_taskPanel->refresh();
     const Frame& info = w.FrameInfo();
     place(m_frameInfo, info.Left, info.Top, info.Width, info.Height);
     m_frameInfo->setVisible(info.Visible);
@@ -388,8 +356,12 @@ void frmcnameView::refresh()
     m_frameDashB->setFlat(m.FrameDashBBorder == 0);
     // The users and rights frames lie over the company window's own.
     m_security->refresh();
-    for (size_t i = 0; i < m_frameDBItem.size(); ++i)
-        m_frameDBItem[i]->setVisible(m.FrameDBItem[i].Visible);
+    m_dashboard->refresh();
+    m_frameMMenu->refresh();
+    m_frameSelAcct->refresh();
+    m_frameDate->refresh();
+    m_frameQr->refresh();
+    m_frameTxtFile->refresh();
     m_refreshing = false;
     // A control the model gave the focus to while its frame was still hidden gets it now.
     m_focus->keepFocus();

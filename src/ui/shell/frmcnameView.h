@@ -4,7 +4,11 @@
 
 #include <array>
 
+class MasterMenuView;
+class ReportSelectionView;
 class CompanyPasswordEdit;
+class DashboardView;
+class DateFrameView;
 class FocusFollower;
 class MainMenuView;
 class QComboBox;
@@ -13,7 +17,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QueryValueFrameView;
 class SecuritySetupView;
+class TaskPanelView;
+class TextInvoiceFrameView;
 class frmcname;
 
 // The company window on screen: the company selection with its company buttons, the "New
@@ -44,7 +51,6 @@ private:
     QGroupBox* buildDashboard();
     QWidget* buildTaskFrame();
     void refresh();
-    void place(QWidget* widget, int left, int top, int width, int height);
     void showColours();
     QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
 
@@ -77,6 +83,9 @@ private:
     QLineEdit* m_txtupw = nullptr;
     QComboBox* m_cmbEvaluation = nullptr;
     QComboBox* m_cmbBackup = nullptr;
+    // The master menu and the report selection frame, over the main menu's place.
+    MasterMenuView* m_frameMMenu = nullptr;
+    ReportSelectionView* m_frameSelAcct = nullptr;
 
     QGroupBox* m_frameInfo = nullptr;
     std::array<QLabel*, 5> m_lblInfo{};
@@ -84,7 +93,11 @@ private:
     MainMenuView* m_frameMenu = nullptr;
     SecuritySetupView* m_security = nullptr;
     QGroupBox* m_frameDashB = nullptr;
-    std::array<QGroupBox*, 5> m_frameDBItem{};
+    DashboardView* m_dashboard = nullptr;
     QWidget* m_frameTask = nullptr;
-    std::array<QLabel*, 6> m_tasks{};
+    TaskPanelView* m_taskPanel = nullptr;
+    // The date, query-value and plain-text invoice frames.
+    DateFrameView* m_frameDate = nullptr;
+    QueryValueFrameView* m_frameQr = nullptr;
+    TextInvoiceFrameView* m_frameTxtFile = nullptr;
 };
