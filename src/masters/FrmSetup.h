@@ -25,6 +25,7 @@
 
 struct App;
 class MasterOpener;
+class Db;
 
 // The masters window: the one window in which every master is chosen, created, shown, saved
 // and deleted. This is its shell: opening it for a master type with the action menu under the
@@ -279,6 +280,74 @@ public:
     // Runs a main-menu command (the master set-up list).
     virtual void RunMenuCommand(const QString& command) { (void)command; }
 
+    // --- List of all records: its view, opening a row, its keys, deletes, the configured
+    // columns of the account and item lists, and the imports from sheets (FrmSetup_list*.cpp,
+    // FrmSetup_import*.cpp) -------------------------------------------------------------------
+    Label lblAct{QStringLiteral("lblAct"), this};
+    TextBox txtAcct{QStringLiteral("txtAcct"), this};
+    Frame frameAcct{QStringLiteral("frameAcct"), this};
+    // The in-place cell editor; its Tag keeps the shift state of the grid's last key.
+    TextBox txtEdit{QStringLiteral("txtEdit"), this};
+    // The Add/Edit/Delete/Exit strip of the "Display in Book" page and its Edit button.
+    Frame frameButton{QStringLiteral("frameButton"), this};
+    CommandButton cmdEdit{QStringLiteral("cmdEdit"), this};
+    Control CmbList{QStringLiteral("CmbList"), this};
+    Label lblPhoto{QStringLiteral("lblPhoto"), this};
+    // The item list's item-code column (above 0 lets it show pictures), the column of the
+    // picture file name, the row whose picture shows (0 or less: none) and the item list's
+    // select, which the item save re-reads a saved item's row with.
+    qint16 iItemCodeCol = 0;
+    quint8 iPicNameCol = 0;
+    int iPicRow = 0;
+    bool bCamIdle = true;
+    QString sItemListSQL;
+    // The other end of the list's row selection (RowSel); -1 when only the current row is.
+    int ListRowSel = -1;
+    // Per column of the multi-item grid: the item field it holds and its formula.
+    QStringList FieldNames;
+    QStringList FieldFormulas;
+    // The list opens its rows for editing (its caption carries " (Edit)").
+    bool ListEditMark() const { return FrameList.Caption.contains(QStringLiteral("(Edit)"), Qt::CaseInsensitive); }
+    void InitListFrame(const QString& name, bool keep, const QString& prefix);
+    void ListofAll_Finish();
+    void DisplayAll();
+    void MSFList_Click(int index);
+    void MSFList_GotFocus(int index);
+    void MSFList_KeyPress(int index, int& keyAscii);
+    void MSFList_LeaveCell(int index);
+    void MSFList_RowColChange(int index);
+    void MSFList_KeyDown(int index, int& keyCode, int shift);
+    void DeleteListRow(int index);
+    void RemoveListRow(int index);
+    // Fills the list from the saved column choice of the item (-256) or account (-512) list;
+    // false when there is none or the fill failed.
+    bool FillListGrid(const Db& con, qint32 defCode, qint32 id, quint8 kind);
+    // The values of one item's list row (its key first), read again after the item was saved
+    // with the item list's select; nothing when that select is not one the list made.
+    QVariantList ItemListRow(qint32 itemId) const;
+    // The default item list's select is the item page's own: it registers it here, which
+    // lets ItemListRow run it.
+    void SetItemListSQL(const QString& select);
+    // The import frame.
+    Label lblImport{QStringLiteral("lblImport"), this};
+    Frame FrameImp{QStringLiteral("FrameImp"), this};
+    Label lblImpFile{QStringLiteral("lblImpFile"), this};
+    GridBox MSFImp{QStringLiteral("MSFImp"), this};
+    GridBox MSFImp_D{QStringLiteral("MSFImp_D"), this};
+    std::array<CheckBox, 2> OptImpType{CheckBox(QStringLiteral("OptImpType(0)"), this),
+                                       CheckBox(QStringLiteral("OptImpType(1)"), this)};
+    std::array<CommandButton, 3> cmdImp{CommandButton(QStringLiteral("cmdImp(0)"), this),
+                                        CommandButton(QStringLiteral("cmdImp(1)"), this),
+                                        CommandButton(QStringLiteral("cmdImp(2)"), this)};
+    void InitImpFrame();
+    void lblImport_Click();
+    void lblImpFile_Click();
+    void cmdImp_Click(int index);
+    bool ImportRefTemplate(Grid& sheet);
+    // Built with the master layouts and the Display in Book screen.
+    void poplstField(qint32 defCode);
+    void ImportDspInBookValues();
+
 signals:
     // Something the view shows changed.
     void changed();
@@ -372,6 +441,27 @@ private:
     void showMemberList();
     void editKey(int shift);
     void newMemberKey();
+
+    // FrmSetup_list*.cpp, FrmSetup_import*.cpp
+    bool openListRow(const QString& name, qint32 key);
+    void showRowPicture();
+    void enterListEdit();
+    void openColumnChoice();
+    void openListFind();
+    void escapeFromListGrid();
+    void copyMultiRow();
+    void removeMultiRow();
+    bool deleteListMaster(qint32 key, const QString& name);
+    bool deleteReference(const Db& db, qint32 key);
+    void deleteSelectedItems(qint32 key);
+    bool confirmDelete(const QString& name);
+    void importStockItems();
+    bool importAddressBook();
+    bool importBillsOfMaterial();
+    void importStockGroups(const Db& db, const Grid& sheet);
+    void importHsn(const Db& db, const Grid& sheet);
+    void importTransporters(const Db& db, const Grid& sheet);
+    QString m_itemListMade;  // the item list select this window made; sItemListSQL must equal it
 
     App& m_app;
     MasterOpener* m_opener = nullptr;

@@ -150,7 +150,7 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
                 InitSelPop(Caption(), false);
                 return false;
             }
-            routine(r.DisplayAll);
+            DisplayAll();
         }
         return true;
     }
@@ -163,7 +163,7 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
         handBack(QStringLiteral("BillSundry"), saved);
         if (editing) {
             if (MSFList.grid.Rows() > 2)
-                routine(r.DisplayAll);
+                DisplayAll();
             else if (FromOtherForm)
                 CloseWindow();
             else
@@ -178,7 +178,7 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
             return false;
         if (editing) {
             if (RecordOrigin == Origin::List)
-                routine(r.DisplayAll);
+                DisplayAll();
             else
                 CloseWindow();
         }
@@ -211,14 +211,14 @@ bool FrmSetup::backToListOrClose()
         CloseWindow();
         return false;
     }
-    routine(Routines.DisplayAll);
+    DisplayAll();
     return true;
 }
 
 void FrmSetup::backToSource()
 {
     if (RecordOrigin == Origin::List)
-        routine(Routines.DisplayAll);
+        DisplayAll();
     else
         InitSelPop(Caption(), false);
 }

@@ -99,7 +99,7 @@ void FrmSetup::escapeFromPage()
     if (Tag != u"AddressBook") {
         if (Mode == PageMode::Edit) {
             if (RecordOrigin == Origin::List)
-                routine(Routines.DisplayAll);
+                DisplayAll();
             else
                 InitSelPop(Caption(), false);
         } else if (Cmd.front().Action == Command::Exit) {
@@ -126,7 +126,7 @@ void FrmSetup::showMemberList()
     FrameList.Visible = true;
     Frame1.Visible = false;
     FrameBtn.Move(FrameList.Left, FrameList.Top + FrameList.Height, FrameList.Width, FrameBtn.Height);
-    routine(Routines.ListofAll_Finish);
+    ListofAll_Finish();
     MSFList.SetFocus();
 }
 

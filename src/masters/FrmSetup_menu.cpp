@@ -149,7 +149,7 @@ void FrmSetup::createNew()
 
 void FrmSetup::openLayoutPage(qint16 layoutCode)
 {
-    routine(Routines.InitListFrame, Caption(), qint16(0), QString());
+    InitListFrame(Caption(), false, QString());
     lblListCap.Caption.clear();
     setCaption(layoutCode == -6 ? QStringLiteral("Configure Item Master") : QStringLiteral("Configure Account Master"));
     FrameField.Move(0, 0, FrameList.Width / 2, FrameList.Height);

@@ -34,16 +34,6 @@ void FrmSetup::LstPop_KeyDown(int keyCode, int shift)
     });
 }
 
-void FrmSetup::MSFList_DblClick(int index)
-{
-    guarded([&] {
-        routine(Routines.MSFList_DblClick, qint16(index));
-        Mode = PageMode::Edit;
-        Page = PageKind::Master;
-        RecordOrigin = Origin::List;
-    });
-}
-
 void FrmSetup::pick()
 {
     if (!LstPop.HasChoice())

@@ -26,13 +26,6 @@ struct SavedRecord {
 // available yet, and the window stays where it was. Names and arguments are those the shell
 // passes; a page reaches the window's controls through the window itself.
 struct MasterRoutines {
-    // --- Lists of all records -------------------------------------------------------------------
-    std::function<void(const QString& caption, qint16 listOption, const QString& prefix)> InitListFrame;
-    std::function<void()> ListofAll_Finish;
-    std::function<void()> DisplayAll;
-    // Opens the list row under the cursor in the page.
-    std::function<void(qint16 index)> MSFList_DblClick;
-
     // --- Field form ------------------------------------------------------------------------------
     std::function<void(qint16 position, bool goingBack)> FocusNextField;
     std::function<QString(const QString& formula)> CalcFieldFormula;
@@ -106,4 +99,8 @@ struct MasterRoutines {
     std::function<bool(const QString& gstin)> VerifyGSTIN;
     // Posts one account or item to the company's web service ("LedgerAccounts", "StockItems").
     std::function<void(const QString& masterType, qint32 id)> API_Post;
+    // Imports stock items from a loaded sheet, new ones or updates of existing ones; a New
+    // import moves the rows of items that exist into the duplicates grid. False when it
+    // imported nothing.
+    std::function<bool(Grid& sheet, Grid& duplicates, bool addNew)> bImportStock_Plenvar;
 };

@@ -126,7 +126,6 @@ private:
     void standIns(MasterRoutines& r)
     {
 #define STAND(routine) stand(r.routine, #routine)
-        STAND(InitListFrame); STAND(ListofAll_Finish); STAND(DisplayAll); STAND(MSFList_DblClick);
         STAND(FocusNextField); STAND(CalcFieldFormula); STAND(ConFigure); STAND(Config_Save); STAND(Features_Save);
         STAND(AdditionalInfoInit); STAND(AdditionalInfoSave); STAND(AdditionalInfoValueInit);
         STAND(AdditionalInfoValueSave); STAND(MasterItemConfig); STAND(InitDspInBook); STAND(Printing_Init);
@@ -142,7 +141,7 @@ private:
         STAND(BillSundryConfig_Display); STAND(BOM_Display); STAND(BillSundry_Save); STAND(BOM_Save);
         STAND(BOM_Delete); STAND(AddBook_Display); STAND(AddBook_Save); STAND(Coupons_Init); STAND(Coupons_Display);
         STAND(Coupons_Save); STAND(RateNDiscount_Display); STAND(RateNDiscount_Save); STAND(VerifyGSTIN);
-        STAND(API_Post);
+        STAND(API_Post); STAND(bImportStock_Plenvar);
 #undef STAND
     }
 };

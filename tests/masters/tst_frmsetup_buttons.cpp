@@ -101,7 +101,7 @@ void TestFrmSetupButtons::saveThenBackToWhereTheRecordCameFrom_data()
     QTest::newRow("account edited, no list to go back to")
         << "LedgerAccounts" << edit << pop << 2 << 1 << QStringList{"Account_Save()"} << "closed" << true;
     QTest::newRow("account edited, its list again")
-        << "LedgerAccounts" << edit << pop << 3 << 1 << QStringList{"Account_Save()", "DisplayAll()"} << "page" << true;
+        << "LedgerAccounts" << edit << pop << 3 << 1 << QStringList{"Account_Save()"} << "page" << true;
     QTest::newRow("new account, then the next one")
         << "LedgerAccounts" << create << pop << 0 << 1 << QStringList{"Account_Save()"} << "field 1" << true;
     QTest::newRow("an account save answering 2 is refused")
@@ -111,24 +111,24 @@ void TestFrmSetupButtons::saveThenBackToWhereTheRecordCameFrom_data()
     QTest::newRow("group created") << "AccountsGroup" << create << pop << 0 << 1 << QStringList{"AcctGroup_Save()"}
                                    << "field 1" << true;
     QTest::newRow("reference entry edited, its list") << "Reference" << edit << pop << 5 << 1
-                                                      << QStringList{"Ref_Save()", "DisplayAll()"} << "page" << true;
+                                                      << QStringList{"Ref_Save()"} << "page" << true;
     QTest::newRow("narration edited from the pop-up") << "Narration" << edit << pop << 0 << 1
                                                       << QStringList{"Narration_Save()"} << "pop-up" << true;
     QTest::newRow("narration edited from the list") << "Narration" << edit << list << 3 << 1
-                                                    << QStringList{"Narration_Save()", "DisplayAll()"} << "page" << true;
+                                                    << QStringList{"Narration_Save()"} << "page" << true;
     QTest::newRow("narration refused") << "Narration" << edit << pop << 0 << 0 << QStringList{"Narration_Save()"}
                                        << "page" << false;
     QTest::newRow("unit conversion edited from the pop-up closes")
         << "UnitConversion" << edit << pop << 0 << 1 << QStringList{"UnitConversion_Save()"} << "closed" << true;
     QTest::newRow("unit conversion edited from the list")
-        << "UnitConversion" << edit << list << 3 << 1 << QStringList{"UnitConversion_Save()", "DisplayAll()"} << "page"
+        << "UnitConversion" << edit << list << 3 << 1 << QStringList{"UnitConversion_Save()"} << "page"
         << true;
     QTest::newRow("terminal edited, no list: the pop-up") << "Configure" << edit << pop << 1 << 1
                                                            << QStringList{"Ref_Save()"} << "pop-up" << false;
     QTest::newRow("bill sundry edited, no list: the pop-up") << "BillSundry" << edit << pop << 2 << 1
                                                              << QStringList{"BillSundry_Save()"} << "pop-up" << true;
     QTest::newRow("party rate edited") << "RateNDiscount" << edit << list << 3 << 1
-                                       << QStringList{"RateNDiscount_Save()", "DisplayAll()"} << "page" << true;
+                                       << QStringList{"RateNDiscount_Save()"} << "page" << true;
     QTest::newRow("cheque layout created") << "ChequeMargin" << create << pop << 0 << 1 << QStringList{"Cheque_Save()"}
                                            << "page" << true;
     QTest::newRow("coupon edited: saved under its key") << "COUPONS" << edit << pop << 0 << 1
@@ -204,7 +204,7 @@ void TestFrmSetupButtons::displayAndExit_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("display opens the row") << "Reference" << int(Command::Display) << QStringList{"MSFList_DblClick(0)"}
+    QTest::newRow("display opens the row") << "Reference" << int(Command::Display) << QStringList{}
                                            << false;
     QTest::newRow("exit steps back as Escape") << "Reference" << int(Command::Exit) << QStringList{} << true;
     QTest::newRow("a narration's other button is Escape") << "Narration" << int(Command::Other) << QStringList{} << true;
@@ -434,7 +434,7 @@ void TestFrmSetupButtons::billOfMaterialCommands()
     f.Mode = Mode::Edit;
     m_w->saves[QStringLiteral("BOM_Save")] = SavedRecord{1, 12, {}};
     f.Cmd_Click(0);
-    QCOMPARE(m_w->calls, (QStringList{"BOM_Save()", "DisplayAll()"}));
+    QCOMPARE(m_w->calls, (QStringList{"BOM_Save()"}));
     QVERIFY(m_w->session.DataUpdated);
 }
 

@@ -122,7 +122,7 @@ void TestFrmSetupKeys::escapeStepsBackOneView_data()
     QTest::newRow("an account opened from the pop-up") << "LedgerAccounts" << "page" << edit << pop << save << "pop-up"
                                                        << QStringList{};
     QTest::newRow("an account opened from the list") << "LedgerAccounts" << "page" << edit << list << save << "list"
-                                                     << QStringList{"DisplayAll()"};
+                                                     << QStringList{};
     QTest::newRow("a new record: the action menu") << "Narration" << "page" << create << pop << save << "menu"
                                                    << QStringList{};
     QTest::newRow("read-only, neither new nor opened") << "Narration" << "page" << none << pop << exit << "closed"
@@ -131,9 +131,9 @@ void TestFrmSetupKeys::escapeStepsBackOneView_data()
                                                        << QStringList{};
     QTest::newRow("opened for another window") << "Narration" << "page" << edit << ret << save << "closed" << QStringList{};
     QTest::newRow("a member shown from the menu") << "AddressBook" << "page" << none << ret << exit << "members"
-                                                  << QStringList{"ListofAll_Finish()"};
+                                                  << QStringList{};
     QTest::newRow("a member opened from the list") << "AddressBook" << "page" << edit << list << save << "members"
-                                                   << QStringList{"ListofAll_Finish()"};
+                                                   << QStringList{};
     QTest::newRow("a member opened from a short pop-up") << "AddressBook" << "page" << edit << pop << save << "menu"
                                                          << QStringList{};
     QTest::newRow("no page command closes") << "Narration" << "page" << none << pop << int(Command::Other) << "closed"
