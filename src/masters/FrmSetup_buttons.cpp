@@ -38,8 +38,11 @@ void FrmSetup::Cmd_Click(int index)
         default:
             break;
         }
-        // Read after the command: a button that became "&Select" or "E&xit" marks nothing.
-        if (dispatchByTag(pressed) && pressed.Action == Command::Save)
+        // Read after the command: a button that became "&Select" or "E&xit" marks nothing;
+        // one that became "&Display" saved and went back to the list.
+        const bool saving = pressed.Action == Command::Save;
+        if (dispatchByTag(pressed)
+            && (pressed.Action == Command::Save || (saving && pressed.Action == Command::Display)))
             m_app.session.DataUpdated = true;
     });
 }

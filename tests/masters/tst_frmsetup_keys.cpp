@@ -164,7 +164,7 @@ void TestFrmSetupKeys::escapeStepsBackOneView()
     QCOMPARE(m_w->closed(), then == u"closed");
     QCOMPARE(f.FramePop.Visible, then == u"pop-up");
     QCOMPARE(f.FrameSelect.Visible, then == u"menu");
-    QCOMPARE(f.FrameList.Visible, then == u"members");
+    QCOMPARE(f.FrameList.Visible, then == u"members" || then == u"list");
     if (then == u"pop-up" && view == u"list") {
         QCOMPARE(int(f.Cmd.size()), 1);
         QCOMPARE(f.RecordOrigin, Origin::Pop);

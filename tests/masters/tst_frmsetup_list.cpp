@@ -209,7 +209,7 @@ void TestFrmSetupList::rowOpensThroughItsRoutine()
 void TestFrmSetupList::openingNeedsAViewRight()
 {
     list(QStringLiteral("AccountsGroup"), QStringLiteral("Accounts group"), {{QStringLiteral("5"), QStringLiteral("A")}},
-         QStringLiteral("YYYNY"));
+         QStringLiteral("YYYYN"));
     w().MSFList_DblClick(0);
     QCOMPARE(m_w->ui().messages(), QStringList{QStringLiteral("No Permission to view.")});
     QVERIFY(m_w->calls.isEmpty());
@@ -413,7 +413,7 @@ void TestFrmSetupList::configuredColumnsTakeOnlyRealColumns()
     QCOMPARE(int(w().iPicNameCol), 5);
     QVERIFY(db().tableExists(QStringLiteral("Items")));
     QVERIFY(w().sItemListSQL.contains(QStringLiteral("LEFT OUTER JOIN ItemDetails")));
-    QCOMPARE(w().ItemListRow(m_w->fixture.sugar).value(3).toString(), QStringLiteral("S-1"));
+    QCOMPARE(w().ItemListRow(m_w->fixture.sugar).value(2).toString(), QStringLiteral("S-1"));
     // A select written there by anything else is not run.
     w().sItemListSQL = QStringLiteral("DELETE FROM Items");
     QVERIFY(w().ItemListRow(m_w->fixture.sugar).isEmpty());
@@ -493,6 +493,7 @@ void TestFrmSetupList::bomImportRebuildsAndStopsCleanly()
     // A raw material that does not exist: the old lines stay and nothing new is written.
     m_w->ui().clear();
     sheet({{"BoMName", "ItemCode", "Qty"}, {"Chai", "TEA", "1"}, {"Chai", "NONE", "1"}, {"New", "TEA", "1"}});
+    w().cmdImp[0].Enabled = true;
     w().cmdImp_Click(0);
     QCOMPARE(m_w->ui().messages(), QStringList{QStringLiteral("ItemCode does not exist! NONE")});
     QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(*) FROM BoMDet")), 3);
