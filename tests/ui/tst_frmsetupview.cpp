@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 
 #include <functional>
 
@@ -38,6 +39,7 @@ private slots:
     void actionMenuAndPopUpFromTheKeyboard();
     void aPageFilledAndSavedWithEnter();
     void escapeNeverClosesPastTheModel();
+    void listOpenedFromTheMenuWorksFromTheKeyboard();
 
 private:
     // Runs the menu command; while the window is on screen, `use` works it.
@@ -77,6 +79,71 @@ void TestFrmSetupView::cleanup()
     m_app.reset();
     m_forms.reset();
     m_company.reset();
+}
+
+void TestFrmSetupView::listOpenedFromTheMenuWorksFromTheKeyboard()
+{
+    const Db& db = m_company->db();
+    db.exec(QStringLiteral("INSERT INTO Reference (Ref, Particular, UniField) VALUES ('Godown', 'Empty Shed', 'GodownEmpty Shed')"));
+    runMenu(QStringLiteral("127"), [&](FrmSetupView& view, FrmSetup& window) {
+        QStringList opened;
+        // The godown's own display routine is still to come: this one lists and opens as it will.
+        window.Routines.Ref_Display = [&](qint32 key, const QString& text, const QString&, bool edit) {
+            if (key != 0) {
+                opened << text + (edit ? QStringLiteral(" edit") : QStringLiteral(" view"));
+                return;
+            }
+            window.InitListFrame(QStringLiteral("Store"), false, QString());
+            Grid& g = window.MSFList.grid;
+            g.setCols(2);
+            g.setTextMatrix(0, 0, QStringLiteral("S.No."));
+            g.setTextMatrix(0, 1, QStringLiteral("Name"));
+            DbQuery q = db.query(QStringLiteral("SELECT Ref_ID, Particular FROM Reference WHERE Ref = 'Godown' "
+                                                "ORDER BY Particular"));
+            while (q.next()) {
+                const int at = g.Rows() - 1;
+                g.AddItem(QString::number(at) + u'\t' + q.text(1), at);
+                g.setRowData(at, q.value(0).toLongLong());
+            }
+            g.setTag(QStringLiteral("All"));
+            window.ListofAll_Finish();
+        };
+        auto* display = viewChild<QPushButton>(&view, QStringLiteral("cmdMenu(1)"));
+        QTRY_VERIFY(focus() != nullptr);
+        display->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Return);
+        auto* list = viewChild<QListWidget>(&view, QStringLiteral("LstPop"));
+        list->setCurrentRow(0);
+        window.LstPop.ListIndex = window.LstPop.IndexOfText(QStringLiteral(" All"));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        auto* grid = viewChild<QTableView>(&view, QStringLiteral("MSFList(0)"));
+        QTRY_VERIFY(grid->isVisible());
+        grid->setFocus();
+        QTRY_COMPARE(focus(), static_cast<QWidget*>(grid));
+        const int rows = window.MSFList.grid.Rows();
+        int shed = 0;
+        for (int r = 1; r < rows; ++r)
+            if (window.MSFList.grid.TextMatrix(r, 1) == u"Empty Shed")
+                shed = r;
+        QVERIFY(shed > 0);
+        window.MSFList.grid.setRow(shed);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(opened, QStringList{QStringLiteral("Empty Shed view")});
+        window.DisplayAll();
+        QTRY_VERIFY(grid->isVisible());
+        window.MSFList.grid.setRow(shed);
+        m_company->ui().answer(Ui::Answer::Yes);
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(m_company->ui().questions().last(), QStringLiteral("Are you Sure to Delete Store 'Empty Shed' ?"));
+        QVERIFY(!db.exists(QStringLiteral("SELECT 1 FROM Reference WHERE Particular = 'Empty Shed'")));
+        QCOMPARE(window.MSFList.grid.Rows(), rows - 1);
+        QString shot = qEnvironmentVariable("VELTO_VIEW_SHOT");
+        if (!shot.isEmpty())
+            view.grab().save(shot);
+        // Escape leaves a Reference list by closing the window.
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    });
 }
 
 void TestFrmSetupView::runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)

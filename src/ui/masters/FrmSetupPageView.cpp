@@ -341,10 +341,16 @@ bool FrmSetupPageView::pageKey(QObject* watched, int code, int shift)
         return true;
     }
     if (watched == m_msfList) {
-        if (code == KeyCodes::vbKeyReturn) {
-            m_model.MSFList_DblClick(0);
-            return true;
-        }
+        // The list's own keys; the arrows and the rest still move the grid's cursor.
+        const bool listKey = code == KeyCodes::vbKeyReturn || code == KeyCodes::vbKeyEscape
+            || code == KeyCodes::vbKeyBack || (code >= KeyCodes::vbKeyF(1) && code <= KeyCodes::vbKeyF(12))
+            || (shift & (KeyCodes::vbCtrlMask | KeyCodes::vbAltMask)) != 0
+            || (code == KeyCodes::vbKeyLetter('E') && shift == KeyCodes::vbShiftMask);
+        if (!listKey)
+            return false;
+        int keyCode = code;
+        m_model.MSFList_KeyDown(0, keyCode, shift);
+        return true;
     } else if (qobject_cast<QLineEdit*>(watched) && code == KeyCodes::vbKeyReturn) {
         // Enter moves on through the page's fields, and at last to its button.
         return EnterChain::moveOn(qobject_cast<QWidget*>(watched));
