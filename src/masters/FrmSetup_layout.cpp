@@ -83,6 +83,7 @@ void FrmSetup::resetFieldGrid(int cols)
     g.setCol(1);
     lstcaption.Clear();
     lstField.Clear();
+    txtField.Visible = false;
 }
 
 // A row just above the empty last row, numbered by its place; `fcode` names the stored row

@@ -335,7 +335,8 @@ void TestFrmSetupLayouts::listColumnsOfferPairedFields()
     QVERIFY(!w.lstField.Items.contains(QStringLiteral("Acct_Code")));
     QCOMPARE(w.lstcaption.Items.mid(w.lstcaption.ListCount() - 2), (QStringList{"Route", "Beat"}));
     QCOMPARE(w.lstField.Items.mid(w.lstField.ListCount() - 2), (QStringList{"ADF1", "ADF2"}));
-    QCOMPARE(w.lstField.Items.count(QStringLiteral("ADF12")), 2);
+    QCOMPARE(w.lstField.Items.count(QStringLiteral("ADF1")), 2);
+    QCOMPARE(w.lstcaption.List(w.lstField.Items.indexOf(QStringLiteral("ADF12"))), QStringLiteral("Agent"));
     m_w->session.UseItemPictures = true;
     w.poplstField(-256);
     QVERIFY(!w.lstField.Items.contains(QStringLiteral("ItemID")));
