@@ -24,8 +24,20 @@ QString rightColumn(const QString& right)
 
 bool ChkUserRight(App& app, qint32 mmid, const QString& right)
 {
-    if ((mmid >= 5003 && mmid <= 9999) || mmid < 0)
+    if (mmid < 0)
         return true;
+    // The commands of this range need no right while they have no menu entry of their own;
+    // one that has (the Display in Book value lists, which change data) is held to its
+    // rights rows like any master, and a missing row denies.
+    if (mmid >= 5003 && mmid <= 9999) {
+        bool hasEntry = false;
+        try {
+            hasEntry = app.session.CompanyConnection.exists(QStringLiteral("SELECT 1 FROM _MConfig WHERE MMID = ?"), {mmid});
+        } catch (const DbError&) {
+        }
+        if (!hasEntry)
+            return true;
+    }
     const QString column = rightColumn(right);
     if (column.isEmpty())
         return false;

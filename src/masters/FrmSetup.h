@@ -283,15 +283,8 @@ public:
     // --- List of all records: its view, opening a row, its keys, deletes, the configured
     // columns of the account and item lists, and the imports from sheets (FrmSetup_list*.cpp,
     // FrmSetup_import*.cpp) -------------------------------------------------------------------
-    Label lblAct{QStringLiteral("lblAct"), this};
-    TextBox txtAcct{QStringLiteral("txtAcct"), this};
-    Frame frameAcct{QStringLiteral("frameAcct"), this};
     // The in-place cell editor; its Tag keeps the shift state of the grid's last key.
     TextBox txtEdit{QStringLiteral("txtEdit"), this};
-    // The Add/Edit/Delete/Exit strip of the "Display in Book" page and its Edit button.
-    Frame frameButton{QStringLiteral("frameButton"), this};
-    CommandButton cmdEdit{QStringLiteral("cmdEdit"), this};
-    Control CmbList{QStringLiteral("CmbList"), this};
     Label lblPhoto{QStringLiteral("lblPhoto"), this};
     // The item list's item-code column (above 0 lets it show pictures), the column of the
     // picture file name, the row whose picture shows (0 or less: none) and the item list's
@@ -344,9 +337,59 @@ public:
     void lblImpFile_Click();
     void cmdImp_Click(int index);
     bool ImportRefTemplate(Grid& sheet);
-    // Built with the master layouts and the Display in Book screen.
+
+    // --- Master layouts, list columns and the Display in Book lists (FrmSetup_layout*.cpp,
+    // _fieldgrid*.cpp, _dspinbook*.cpp) ---------------------------------------------------------
+    // The "Fields" frame's hidden list of table columns (entry i belongs to lstcaption's entry
+    // i) and its cell editor.
+    ListBox lstField{QStringLiteral("lstField"), this};
+    TextBox txtField{QStringLiteral("txtField"), this};
+    // The Display in Book screen: the parent or account combo over the list grid, its buttons
+    // and the entry frame in which a value is typed.
+    ListBox CmbList{QStringLiteral("CmbList"), this};
+    Frame frameButton{QStringLiteral("frameButton"), this};
+    CommandButton cmdAdd{QStringLiteral("cmdAdd"), this};
+    CommandButton cmdEdit{QStringLiteral("cmdEdit"), this};
+    CommandButton cmdDelete{QStringLiteral("cmdDelete"), this};
+    CommandButton cmdExit{QStringLiteral("cmdExit"), this};
+    Frame frameAcct{QStringLiteral("frameAcct"), this};
+    TextBox txtAcct{QStringLiteral("txtAcct"), this};
+    Label lblAct{QStringLiteral("lblAct"), this};
+    CheckBox chkInventory{QStringLiteral("chkInventory"), this};
+    Label LblCode{QStringLiteral("LblCode"), this};
+    TextBox txtCode{QStringLiteral("txtCode"), this};
+    // The open value list: its code, caption and marker ("5*C", "5", or empty), and the key
+    // of the value being changed (0 while a new one is typed).
+    qint32 DspListCode = 0;
+    QString DspListCaption;
+    QString DspListMarker;
+    qint32 DspEditingRef = 0;
+    // The combo narrows the grid to the values of one account rather than one parent entry.
+    bool DspAccountWise() const { return CmbList.Tag == u"ACCT"; }
+    // While the entry frame is open.
+    bool DspEntering() const { return frameAcct.Visible; }
+
+    void MasterItemConfig(qint16 lDefCode, Grid& grid);
     void poplstField(qint32 defCode);
-    void ImportDspInBookValues();
+    void MSFField_KeyDown(int keyCode, int shift);
+    void MSFField_GotFocus();
+    void txtField_KeyDown(int keyCode, int shift);
+    void lstcaption_DblClick(int index);
+    void cmdField_Click(int index);
+    // False when nothing was written (a refused code, no right, a failed save): the grid then
+    // keeps what the user made of it.
+    bool SaveDspField();
+    static qint32 GetCodeSerial(qint32 listCode, const QString& marker);
+    void FillDspInBookList(qint32 listCode, const QString& caption, qint32 number, bool isColumn);
+    void cmdAdd_Click();
+    void cmdedit_Click();
+    void CmdDelete_Click();
+    void CmdExit_Click();
+    void CmbList_Click();
+    void txtAcct_KeyDown(int keyCode, int shift);
+    // The sheet in `sheet` (headings in row 0, a blank last row) added to the open value list;
+    // false when its heading is not the list's caption or the user may not add values.
+    bool ImportDspInBookValues(const Grid& sheet);
 
 signals:
     // Something the view shows changed.
@@ -463,6 +506,17 @@ private:
     void importTransporters(const Db& db, const Grid& sheet);
     QString m_itemListMade;  // the item list select this window made; sItemListSQL must equal it
 
+    // FrmSetup_layout*.cpp, _fieldgrid*.cpp, _dspinbook*.cpp
+    void resetFieldGrid(int cols);
+    void addFieldGridRow(qint32 fcode, const QStringList& cells);
+    void renumberFieldGrid(int from);
+    bool fieldCellEditable() const;
+    bool layoutSaveAllowed();
+    void dspBrowse();
+    void dspEntry();
+    void dspFillRows(const QString& sql, const QVariantList& params, const QString& ownerCell, bool inventoryCell);
+    void dspFillAccounts();
+    bool dspWrite(const QString& value);
     App& m_app;
     MasterOpener* m_opener = nullptr;
     QString m_focused;

@@ -155,7 +155,8 @@ void FrmSetup::cmdImp_Click(int index)
             return;
         }
         if (Tag == u"DisplayInBook") {
-            ImportDspInBookValues();
+            if (ImportDspInBookValues(MSFImp.grid))
+                cmdImp[0].Enabled = false;
             return;
         }
         if (Tag == u"StockItems") {

@@ -3,6 +3,7 @@
 #include "masters/FrmSetup.h"
 
 #include "core/App.h"
+#include "core/Connections.h"
 
 namespace {
 
@@ -149,6 +150,13 @@ void FrmSetup::createNew()
 
 void FrmSetup::openLayoutPage(qint16 layoutCode)
 {
+    // The layouts shape every configured form of the company: the super user's alone,
+    // whatever button reached here.
+    QString ownPassword;
+    if (!Modulemetro::IsSuperAdmin(m_app.session, m_app.session.CurrentUserName, ownPassword)) {
+        m_app.ui.Message(QStringLiteral("Permission Denied!"), Ui::Icon::Critical, QStringLiteral("Permission"));
+        return;
+    }
     InitListFrame(Caption(), false, QString());
     lblListCap.Caption.clear();
     setCaption(layoutCode == -6 ? QStringLiteral("Configure Item Master") : QStringLiteral("Configure Account Master"));
@@ -159,7 +167,7 @@ void FrmSetup::openLayoutPage(qint16 layoutCode)
         b.Top = FrameField.Height - 2 * cmdField[0].Height;
     FrameField.Visible = true;
     MSFList.Visible = false;
-    routine(Routines.MasterItemConfig, layoutCode, MSFField.grid);
+    MasterItemConfig(layoutCode, MSFField.grid);
     FrameBtn.Visible = false;
     cmdField[1].Set(Command::Exit, QStringLiteral("Exit"));
     cmdField[0].Enabled = false;

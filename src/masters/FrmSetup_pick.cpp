@@ -85,7 +85,7 @@ void FrmSetup::pick()
     } else if (Tag == u"ChequeMargin") {
         routine(r.Cheque_Display, key, text);
     } else if (Tag == u"DisplayInBook") {
-        routine(r.InitDspInBook, text, key);
+        InitDspInBook(text, key);
     } else if (Tag == u"COUPONS") {
         routine(r.Coupons_Display, key, false);
     } else if (Tag == u"StockItems") {

@@ -202,11 +202,6 @@ void FrmSetup::SetMenuID(qint32 menuId)
     emit changed();
 }
 
-void FrmSetup::InitDspInBook(const QString& caption, qint32 fieldCode)
-{
-    guarded([&] { routine(Routines.InitDspInBook, caption, fieldCode); });
-}
-
 void FrmSetup::InitMasterSetup()
 {
     PopListsSetup = true;

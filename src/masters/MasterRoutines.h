@@ -38,8 +38,6 @@ struct MasterRoutines {
     std::function<void(qint32 defCode)> AdditionalInfoSave;
     std::function<void(const QString& buttonCaption, qint16 buttonIndex)> AdditionalInfoValueInit;
     std::function<void(qint32 defCode)> AdditionalInfoValueSave;
-    std::function<void(qint16 layoutCode, Grid& grid)> MasterItemConfig;
-    std::function<void(const QString& caption, qint32 fieldCode)> InitDspInBook;
     std::function<void(const QString& reportName)> Printing_Init;
 
     // --- Account groups and minor masters --------------------------------------------------------
