@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/CompanySession.h"
 #include "masters/ConfigurationRights.h"
+#include "masters/ControlArrays.h"
 #include "platform/DbTransaction.h"
 
 #include <QSet>
@@ -27,7 +28,7 @@ void FrmSetup::AdditionalInfoInit(const QString& caption, qint16 menuIndex)
     const qint32 defCode = menuIndex >= 0 && menuIndex < qint16(cmdMenu.size()) ? cmdMenu[size_t(menuIndex)].Code : 0;
     Page = PageKind::AdditionalInfo;
     Chk.clear();
-    Lbl.resize(std::min<size_t>(Lbl.size(), 1));
+    UnloadAbove(Lbl, 1);
     TxtSet.clear();
     TxtSet2.clear();
     Line1.clear();
@@ -162,9 +163,9 @@ void FrmSetup::AddInfoUnchecked(int index)
     Chk[size_t(index - 1)].SetFocus();
     Chk.pop_back();
     if (int(TxtSet.size()) > last)
-        TxtSet.resize(size_t(last));
+        UnloadAbove(TxtSet, size_t(last));
     if (AddInfoDefCode == kLabelLayouts && int(TxtSet2.size()) > last)
-        TxtSet2.resize(size_t(last));
+        UnloadAbove(TxtSet2, size_t(last));
     if (AddInfoSlotColumns.size() > last)
         AddInfoSlotColumns.resize(last);
     emit changed();

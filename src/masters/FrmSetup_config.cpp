@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/CompanySession.h"
 #include "masters/ConfigurationRights.h"
+#include "masters/ControlArrays.h"
 #include "platform/DbTransaction.h"
 
 namespace {
@@ -141,10 +142,10 @@ void FrmSetup::ConFigure(qint16 frameIndex, const QString& pageName)
     Frame1.Caption = pageName;
 
     // The page is built afresh from element 0 of each array.
-    Chk.resize(1);
-    Lbl.resize(std::min<size_t>(Lbl.size(), 1));
-    TxtSet.resize(std::min<size_t>(TxtSet.size(), 1));
-    TxtSet2.resize(std::min<size_t>(TxtSet2.size(), 1));
+    UnloadAbove(Chk, 1);
+    UnloadAbove(Lbl, 1);
+    UnloadAbove(TxtSet, 1);
+    UnloadAbove(TxtSet2, 1);
     Line1.clear();
     chk(0).Visible = false;
     chk(0).Tag.clear();

@@ -4,6 +4,7 @@
 
 #include "common/DateEntry.h"
 #include "core/App.h"
+#include "masters/ControlArrays.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ void FrmSetup::InitDate_Period(bool bPeriod)
     setCaption(bPeriod ? QStringLiteral("Change Period") : QStringLiteral("Current Date"));
     HideAllFrames();
     Chk.clear();
-    Lbl.resize(std::min<size_t>(Lbl.size(), 1));
-    TxtSet.resize(std::min<size_t>(TxtSet.size(), 1));
-    CmdF.resize(std::min<size_t>(CmdF.size(), 1));
+    UnloadAbove(Lbl, 1);
+    UnloadAbove(TxtSet, 1);
+    UnloadAbove(CmdF, 1);
     cmdF(0).Visible = false;
     Frame1.Move(0, 0, 3000, bPeriod ? 1700 : 1000);
     Frame1.Caption.clear();

@@ -80,7 +80,7 @@ void FrmSetup::Features(qint16 frameIndex)
     Session& s = m_app.session;
     const Db& db = s.CompanyConnection;
     Tag = QStringLiteral("Features");
-    Page = PageKind::Options;
+    Page = PageKind::Master;
     const int limit = viewLimit(s.CurrentUserGroup);
     HideAllFrames();
     Frame1.Move(0, 0, 12000, 8000);

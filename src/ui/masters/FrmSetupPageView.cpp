@@ -276,6 +276,18 @@ void FrmSetupPageView::refreshPage()
     }
     for (qsizetype k = i; k < m_chk.size(); ++k)
         m_chk[k]->hide();
+    // Tab and Enter walk the page's check boxes, then its fields, then its buttons.
+    QList<QWidget*> order;
+    for (qsizetype k = 0; k < qsizetype(m.Chk.size()); ++k)
+        order << m_chk[k];
+    for (qsizetype k = 0; k < qsizetype(m.TxtSet.size()); ++k)
+        order << m_txtSet[k];
+    for (qsizetype k = 0; k < qsizetype(m.TxtSet2.size()); ++k)
+        order << m_txtSet2[k];
+    for (qsizetype k = 0; k < qsizetype(m.CmdF.size()); ++k)
+        order << m_cmdF[k];
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
     m_frame1->setVisible(m.Frame1.Visible);
 }
 
