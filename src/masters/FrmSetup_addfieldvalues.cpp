@@ -32,6 +32,9 @@ struct FieldValues {
     QString ff2;
 };
 
+// An empty part is stored as an empty text, never as NULL.
+QString stored(const QString& part) { return part.isNull() ? QStringLiteral("") : part; }
+
 FieldValues split(const QString& text)
 {
     const qsizetype first = text.indexOf(u';');
@@ -125,7 +128,7 @@ bool FrmSetup::AdditionalInfoValueSave(qint32 lDefCode)
                 continue;
             const FieldValues v = split(text);
             db.reusedQuery(QStringLiteral("UPDATE AddFields SET FLink = ?, FF1 = ?, FF2 = ? WHERE FCode = ? AND DefCode = ?"),
-                           {v.link, v.ff1, v.ff2, row.fCode, lDefCode});
+                           {stored(v.link), stored(v.ff1), stored(v.ff2), row.fCode, lDefCode});
         }
         work.commit();
     } catch (const DbError& e) {

@@ -173,7 +173,7 @@ void TestFrmSetupAddFields::aNewFieldTakesAFreeColumnAndStartsEmpty()
 void TestFrmSetupAddFields::enterAddsTheNextSlotUpToTheOwnersLast_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("slots");
+    QTest::addColumn<int>("slotCount");
     QTest::newRow("items: twenty") << "Item Info" << 20;
     QTest::newRow("members: twenty") << "Address Info." << 20;
     QTest::newRow("accounts: twelve") << "Account Info." << 12;
@@ -182,7 +182,7 @@ void TestFrmSetupAddFields::enterAddsTheNextSlotUpToTheOwnersLast_data()
 void TestFrmSetupAddFields::enterAddsTheNextSlotUpToTheOwnersLast()
 {
     QFETCH(QString, entry);
-    QFETCH(int, slots);
+    QFETCH(int, slotCount);
     openList(QStringLiteral("Additional Info."), entry);
     QCOMPARE(w().Chk.size(), size_t(1));
     QCOMPARE(w().Chk[0].Caption, QStringLiteral("Field1 :"));
@@ -198,17 +198,17 @@ void TestFrmSetupAddFields::enterAddsTheNextSlotUpToTheOwnersLast()
         w().TxtSet[last].Text = QStringLiteral("F%1").arg(k);
         w().ProcessAddInfoEntry(int(last));
     }
-    QCOMPARE(int(w().Chk.size()), slots);
+    QCOMPARE(int(w().Chk.size()), slotCount);
     QCOMPARE(w().Chk[1].Caption, QStringLiteral("Field2 :"));
     // The thirteenth slot starts the second column beside the first.
-    if (slots > 12) {
+    if (slotCount > 12) {
         QCOMPARE(w().Chk[12].Top, w().Chk[0].Top);
         QVERIFY(w().Chk[12].Left > w().TxtSet[0].Left + w().TxtSet[0].Width);
     }
     w().CmdF_Click(0);
     QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(DISTINCT RefNo) FROM AddFields WHERE DefCode = ?"),
                         {w().CmdF[0].FieldList}),
-             slots);
+             slotCount);
 }
 
 void TestFrmSetupAddFields::onlyTheLastSlotCanBeUnticked()

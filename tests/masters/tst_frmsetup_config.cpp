@@ -1,5 +1,6 @@
 #include "MastersWindowWorld.h"
 
+#include "core/CompanySession.h"
 #include "core/InstallationSettings.h"
 #include "support/TestMain.h"
 
@@ -64,6 +65,7 @@ private:
     void openOptionPage(const QString& page);
     void openFeatures();
     CheckBox* box(int id);
+    int indexOf(int id);
     void saveWithF2();
 
     std::unique_ptr<MastersWindowWorld> m_w;
@@ -106,6 +108,14 @@ CheckBox* TestFrmSetupConfig::box(int id)
         if (c.Tag.toInt() == id)
             return &c;
     return nullptr;
+}
+
+int TestFrmSetupConfig::indexOf(int id)
+{
+    for (size_t i = 0; i < w().Chk.size(); ++i)
+        if (w().Chk[i].Tag.toInt() == id)
+            return int(i);
+    return -1;
 }
 
 void TestFrmSetupConfig::saveWithF2()
@@ -319,7 +329,8 @@ void TestFrmSetupConfig::theSessionFollowsSavedFeatures()
 {
     openFeatures();
     box(22)->Value = true;
-    const int batch = int(box(22) - &w().Chk.front());
+    const int batch = indexOf(22);
+    QVERIFY(batch >= 0);
     w().TxtSet[size_t(batch)].Text = QStringLiteral("Lot's No");
     saveWithF2();
     QVERIFY(m_w->session.UseBatch);
@@ -344,8 +355,8 @@ void TestFrmSetupConfig::multiMrpTakesTheMrpsButNeverRealBatchNumbers()
     QFETCH(bool, alreadyOn);
     QFETCH(QStringList, batchNumbers);
     const Db& db = m_w->db();
-    db.exec(QStringLiteral("INSERT INTO Items (ItemID, Items, MRP) VALUES (1, 'Tea', 125.5), (2, 'Rice', -40)"));
-    db.exec(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo) VALUES (1, 1, ''), (1, 2, 'B7')"));
+    db.exec(QStringLiteral("INSERT INTO Items (ItemID, Items, MRP) VALUES (901, 'Tea Leaf', 125.5), (902, 'Rice Bran', -40)"));
+    db.exec(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo) VALUES (1, 901, ''), (1, 902, 'B7')"));
     db.exec(QStringLiteral("UPDATE _Features SET FeatEnabled = ? WHERE FeatID = 22"), {batches ? 1 : 0});
     db.exec(QStringLiteral("UPDATE _Features SET FeatEnabled = ? WHERE FeatID = 42"), {alreadyOn ? 1 : 0});
     QVERIFY(Modulemetro::LoadCompanySession(m_w->app));
@@ -353,7 +364,7 @@ void TestFrmSetupConfig::multiMrpTakesTheMrpsButNeverRealBatchNumbers()
     box(42)->Value = true;
     saveWithF2();
     QStringList stored;
-    DbQuery q = db.query(QStringLiteral("SELECT BatchNo FROM GodownItems ORDER BY ItemID"));
+    DbQuery q = db.query(QStringLiteral("SELECT BatchNo FROM GodownItems WHERE ItemID > 900 ORDER BY ItemID"));
     while (q.next())
         stored << q.text(0);
     QCOMPARE(stored, batchNumbers);
@@ -384,7 +395,7 @@ void TestFrmSetupConfig::tickingAFeatureShowsItsWordAndLocksItsPartner()
     CheckBox* batch = box(22);
     CheckBox* multi = box(42);
     QVERIFY(batch && multi);
-    const size_t at = size_t(batch - &w().Chk.front());
+    const size_t at = size_t(indexOf(22));
     QVERIFY(!w().TxtSet[at].Visible);
     batch->Value = true;
     w().FeatureChecked(int(at));

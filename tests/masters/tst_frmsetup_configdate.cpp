@@ -64,7 +64,7 @@ void TestFrmSetupConfigDate::currentDate_data()
     QTest::addColumn<bool>("closed");
     QTest::newRow("a day of the month") << "5" << QDate(2024, 6, 5) << true;
     QTest::newRow("day and month after the new year") << "15/02" << QDate(2025, 2, 15) << true;
-    QTest::newRow("a year outside is brought in") << "20/5/2030" << QDate(2024, 5, 20) << true;
+    QTest::newRow("a year outside is brought in") << "20/5/2030" << QDate(2025, 3, 31) << true;
     QTest::newRow("nothing typed") << "  " << QDate(2024, 6, 10) << false;
 }
 

@@ -218,5 +218,8 @@ void TestFrmSetupOptionsView::dateDialogsOpenOnTheSessionsDates()
     QCOMPARE(m_session.RepDateTo, QDate(2024, 6, 10));
 }
 
-VELTO_DB_TEST_MAIN(TestFrmSetupOptionsView)
+int main(int argc, char** argv)
+{
+    return VeltoTest::run<QApplication, TestFrmSetupOptionsView>(argc, argv, true);
+}
 #include "tst_frmsetupoptionsview.moc"
