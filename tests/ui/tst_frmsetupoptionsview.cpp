@@ -44,6 +44,12 @@ private slots:
 private:
     void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use);
     QWidget* focus() const { return QApplication::focusWidget(); }
+    // A picture of the window for a person to look at, when the run asks for one.
+    static void grab(QWidget& view, const QString& name)
+    {
+        if (!qEnvironmentVariableIsEmpty("VELTO_GRAB_DIR"))
+            view.grab().save(qEnvironmentVariable("VELTO_GRAB_DIR") + u'/' + name + QStringLiteral(".png"));
+    }
     int optionOn(int confId) const
     {
         return m_company->db().scalar(QStringLiteral("SELECT ConfEnabled FROM _Config WHERE ConfID = ?"), {confId}).toInt();
@@ -99,8 +105,6 @@ void TestFrmSetupOptionsView::runMenu(const QString& command,
         QVERIFY(QTest::qWaitForWindowActive(&view));
         shown = true;
         use(view, window);
-        if (!qEnvironmentVariableIsEmpty("VELTO_GRAB_DIR"))
-            view.grab().save(qEnvironmentVariable("VELTO_GRAB_DIR") + u'/' + command + QStringLiteral(".png"));
     });
     Modulemetro::RunMenuCommand(*m_app, command);
     QVERIFY(shown);
@@ -138,6 +142,7 @@ void TestFrmSetupOptionsView::anOptionPageEditedAndSavedFromTheKeyboard()
         QCOMPARE(button->text(), QStringLiteral("&Save"));
         QTest::keyClick(focus(), Qt::Key_Space);
         QCOMPARE(first->isChecked(), before == 0);
+        grab(view, QStringLiteral("general"));
         // Enter walks every check box and value field, then reaches the button.
         int steps = 0;
         while (focus() != button && steps++ < 200)
@@ -175,6 +180,7 @@ void TestFrmSetupOptionsView::featuresSavedFromTheKeyboard()
         QTest::keyClick(focus(), Qt::Key_F2);
         QCOMPARE(button->text(), QStringLiteral("&Save"));
         QTest::keyClick(focus(), Qt::Key_Space);
+        grab(view, QStringLiteral("features"));
         int steps = 0;
         while (focus() != button && steps++ < 200)
             QTest::keyClick(focus(), Qt::Key_Return);
@@ -210,6 +216,7 @@ void TestFrmSetupOptionsView::dateDialogsOpenOnTheSessionsDates()
             shown << viewChild<QLineEdit>(&view, QStringLiteral("TxtSet(%1)").arg(i))->text();
         QCOMPARE(shown, dates);
         QTRY_COMPARE(focus(), viewChild<QLineEdit>(&view, QStringLiteral("TxtSet(0)")));
+        grab(view, caption);
         // Escape leaves every date as it was.
         QTest::keyClick(focus(), Qt::Key_Escape);
     });

@@ -267,7 +267,8 @@ void FrmSetupPageView::refreshPage()
     i = 0;
     for (const CheckBox& c : m.Chk) {
         QCheckBox* w = checkBox(i++);
-        w->setText(c.Caption);
+        // Captions are the company's words: an "&" in them is shown, never a shortcut.
+        w->setText(QString(c.Caption).replace(u'&', QStringLiteral("&&")));
         w->setChecked(c.Value);
         w->setEnabled(c.Enabled);
         w->setGeometry(placeOf(c, device));
