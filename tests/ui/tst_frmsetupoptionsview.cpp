@@ -37,6 +37,7 @@ private slots:
 
     void anOptionPageEditedAndSavedFromTheKeyboard_data();
     void anOptionPageEditedAndSavedFromTheKeyboard();
+    void featuresSavedFromTheKeyboard_data();
     void featuresSavedFromTheKeyboard();
     void dateDialogsOpenOnTheSessionsDates_data();
     void dateDialogsOpenOnTheSessionsDates();
@@ -167,9 +168,17 @@ void TestFrmSetupOptionsView::anOptionPageEditedAndSavedFromTheKeyboard()
     });
 }
 
+void TestFrmSetupOptionsView::featuresSavedFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the menu's Features") << "2057";
+    QTest::newRow("F11 of the company window") << "5001";
+}
+
 void TestFrmSetupOptionsView::featuresSavedFromTheKeyboard()
 {
-    runMenu(QStringLiteral("2057"), [this](FrmSetupView& view, FrmSetup& window) {
+    QFETCH(QString, command);
+    runMenu(command, [this](FrmSetupView& view, FrmSetup& window) {
         QCOMPARE(view.windowTitle(), QStringLiteral("Features"));
         auto* page = viewChild<QGroupBox>(&view, QStringLiteral("Frame1(0)"));
         QCOMPARE(page->title(), QStringLiteral("<F2> for Edit"));
