@@ -24,8 +24,8 @@
 #include <optional>
 
 struct App;
-class MasterOpener;
 class Db;
+class MasterOpener;
 
 // The masters window: the one window in which every master is chosen, created, shown, saved
 // and deleted. This is its shell: opening it for a master type with the action menu under the
@@ -390,6 +390,60 @@ public:
     // The sheet in `sheet` (headings in row 0, a blank last row) added to the open value list;
     // false when its heading is not the list's caption or the user may not add values.
     bool ImportDspInBookValues(const Grid& sheet);
+
+    // --- Options, features, working date and additional fields (FrmSetup_config*.cpp,
+    //     FrmSetup_features.cpp, FrmSetup_addfields*.cpp) -------------------------------------------
+    // The check boxes and separator lines of these pages; a check box's Tag holds the number
+    // of the option or feature (or the field's FCode) it stands for, empty for none.
+    std::deque<CheckBox> Chk;
+    std::deque<Control> Line1;
+    CheckBox& chk(int index);
+    // The option pages ("General", "Account/ Inventory", "Vouchers Entry", "Reports") and their
+    // save: false when nothing was stored (no right, or the database refused).
+    void ConFigure(qint16 frameIndex, const QString& pageName);
+    bool Config_Save(const QString& pageName);
+    // The feature switches page.
+    void Features(qint16 frameIndex);
+    bool Features_Save();
+    // A feature's check box was ticked or unticked (Chk_Click on the Features page).
+    void FeatureChecked(int index);
+    // The change-period (bPeriod) and current-date dialogs.
+    void InitDate_Period(bool bPeriod);
+    void setCurDate(const QString& typed);
+    // Enter in a date box of the change-period dialog: true when the period was set and the
+    // dialog closed.
+    bool ProcessPeriodEntry(int index);
+    // The field-list page of an owner's additional fields.
+    qint16 AddInfoDefCode = 0;
+    int AddInfoMaxSlot = 11;
+    // The value slot (RefNo) each shown field keeps its values in; 0 for a slot not saved yet.
+    QList<int> AddInfoSlotColumns;
+    void AdditionalInfoInit(const QString& caption, qint16 menuIndex);
+    void AdditionalInfoFill(qint16 defCode);
+    bool AdditionalInfoSave(qint32 lDefCode);
+    // Enter in a caption box of the field-list page: adds the next slot; never moves the focus.
+    bool ProcessAddInfoEntry(int index);
+    // A slot's check box was unticked (Chk_Click on the field-list page).
+    void AddInfoUnchecked(int index);
+    // The values page (FLink;FF1;FF2 of each field).
+    struct AddInfoValueRow {
+        qint32 fCode = 0;
+        QString shown;  // the text the box was filled with: an unchanged box is not written
+    };
+    QList<AddInfoValueRow> AddInfoValueRows;
+    void AdditionalInfoValueInit(const QString& caption, qint16 menuIndex);
+    void AdditionalInfoValueFill(qint16 defCode);
+    bool AdditionalInfoValueSave(qint32 lDefCode);
+    // The Detail frame of a master form: one caption and value box per field of the owner.
+    // AddFieldColumns holds, per value box, the column of the owner's detail table it shows
+    // (empty when the field has no column), for the master's load and save.
+    QStringList AddFieldColumns;
+    std::deque<Label> LblS;
+    void InitAddFields(const Db& lCon, qint32 defCode, qint16 buttonIndex);
+    // The company window shows the working date and report period again.
+    virtual void CompanyInfoRefresh() {}
+    // A check box of a page was ticked or unticked (one of the field handlers).
+    void Chk_Click(int index);
 
 signals:
     // Something the view shows changed.

@@ -349,11 +349,8 @@ void FrmSetup::additionalInfoSave()
         list = -16;
     else if (holds(page, "Print Label"))
         list = -8;
-    if (list != 0) {
-        if (!CheckRight(Right::Update, QStringLiteral("No Permission to Modify.")))
-            return;
-        routine(Routines.AdditionalInfoSave, list);
-    }
+    if (list != 0 && !AdditionalInfoSave(list))
+        return;
     ReturnToMenu(QStringLiteral("Additional Info."));
     focusMenuButton([&](const ActionButton& b) { return b.Caption == page; });
     Frame1.Visible = false;

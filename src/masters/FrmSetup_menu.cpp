@@ -31,12 +31,12 @@ void FrmSetup::cmdMenu_Click(int index)
         const QString caption = Caption();
         if (holds(caption, "Additional Info. Value")) {
             Page = PageKind::AdditionalInfo;
-            routine(Routines.AdditionalInfoValueInit, button.Caption, qint16(index));
+            AdditionalInfoValueInit(button.Caption, qint16(index));
             return;
         }
         if (holds(caption, "Additional Info")) {
             Page = PageKind::AdditionalInfo;
-            routine(Routines.AdditionalInfoInit, button.Caption, qint16(index));
+            AdditionalInfoInit(button.Caption, qint16(index));
             return;
         }
         if (index > 5) {
@@ -63,7 +63,7 @@ void FrmSetup::cmdMenu_Click(int index)
                     routine(Routines.Ref_Init, QStringLiteral("Create"), RefKind);
                 } else {
                     Page = PageKind::Options;
-                    routine(Routines.ConFigure, qint16(0), button.Caption);
+                    ConFigure(qint16(0), button.Caption);
                 }
             } else {
                 createNew();
@@ -76,7 +76,7 @@ void FrmSetup::cmdMenu_Click(int index)
             }
             if (holds(caption, "Configure")) {
                 Page = PageKind::Options;
-                routine(Routines.ConFigure, qint16(0), button.Caption);
+                ConFigure(qint16(0), button.Caption);
             } else if (holds(Tag, "ChequeMargin")) {
                 routine(Routines.Cheque_Display, 0, QStringLiteral("All"));
             } else if (holds(Tag, "Reference")) {
@@ -92,7 +92,7 @@ void FrmSetup::cmdMenu_Click(int index)
                 return;
             }
             Page = PageKind::Options;
-            routine(Routines.ConFigure, qint16(0), button.Caption);
+            ConFigure(qint16(0), button.Caption);
             break;
         default:
             ReturnToMenu(button.Caption);

@@ -88,8 +88,8 @@ void FrmSetup::CmdF_Click(int index)
             FrameLogin.Visible = !FrameLogin.Visible;
             break;
         case SubFrame::Features:
-            if (button.Action == Command::Save && CheckRight(Right::Update, QStringLiteral("No Permission to Modify.")))
-                routine(Routines.Features_Save);
+            if (button.Action == Command::Save)
+                Features_Save();
             CloseWindow();
             break;
         case SubFrame::GSTINVerify:
@@ -187,8 +187,8 @@ void FrmSetup::subFrameDefault(SubFrameButton& button)
 {
     switch (Page) {
     case PageKind::Options:
-        if (button.Action == Command::Save && CheckRight(Right::Update, QStringLiteral("No Permission to Modify.")))
-            routine(Routines.Config_Save, Frame1.Caption);
+        if (button.Action == Command::Save)
+            Config_Save(Frame1.Caption);
         backToOptionsMenu();
         break;
     case PageKind::Printing:
@@ -196,12 +196,10 @@ void FrmSetup::subFrameDefault(SubFrameButton& button)
         Frame1.Visible = false;
         break;
     case PageKind::AdditionalInfo:
-        if (CheckRight(Right::Update, QStringLiteral("No Permission to Modify."))) {
-            if (Caption().contains(QStringLiteral("Additional Info. Value"), Qt::CaseInsensitive))
-                routine(Routines.AdditionalInfoValueSave, button.FieldList);
-            else
-                routine(Routines.AdditionalInfoSave, button.FieldList);
-        }
+        if (Caption().contains(QStringLiteral("Additional Info. Value"), Qt::CaseInsensitive))
+            AdditionalInfoValueSave(button.FieldList);
+        else
+            AdditionalInfoSave(button.FieldList);
         backToOptionsMenu();
         break;
     default:

@@ -21,7 +21,7 @@ struct SavedRecord {
 
 // The routines of the master pages that the masters window's shell calls: the entry forms,
 // lists, displays and saves of accounts, groups, items, the Reference lists, bill sundries,
-// bills of material, members, coupons and party rates, and the option pages. The pages fill
+// bills of material, members, coupons and party rates, and the layout pages. The pages fill
 // these in as they are built; a routine left empty tells the user that its page is not
 // available yet, and the window stays where it was. Names and arguments are those the shell
 // passes; a page reaches the window's controls through the window itself.
@@ -30,14 +30,7 @@ struct MasterRoutines {
     std::function<void(qint16 position, bool goingBack)> FocusNextField;
     std::function<QString(const QString& formula)> CalcFieldFormula;
 
-    // --- Options, features, additional information ---------------------------------------------
-    std::function<void(qint16 frameIndex, const QString& pageCaption)> ConFigure;
-    std::function<void(const QString& pageCaption)> Config_Save;
-    std::function<void()> Features_Save;
-    std::function<void(const QString& buttonCaption, qint16 buttonIndex)> AdditionalInfoInit;
-    std::function<void(qint32 defCode)> AdditionalInfoSave;
-    std::function<void(const QString& buttonCaption, qint16 buttonIndex)> AdditionalInfoValueInit;
-    std::function<void(qint32 defCode)> AdditionalInfoValueSave;
+    // --- Printing ---------------------------------------------------------------------------------
     std::function<void(const QString& reportName)> Printing_Init;
 
     // --- Account groups and minor masters --------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "shell/CompanyWindow.h"
 #include "shell/MDI.h"
 #include "shell/RunMenuCommand.h"
+#include "shell/frmcname.h"
 
 void FrmSetupCommands::Register(App& app)
 {
@@ -20,6 +21,8 @@ bool FrmSetupCommands::runCommand(const QString& initName, const QVariantList& a
         {"InitSelPop", &FrmSetup::InitSelPop},
         {"InitMasterSetup", &FrmSetup::InitMasterSetup},
         {"InitDspInBook", &FrmSetup::InitDspInBook},
+        {"Features", &FrmSetup::Features},
+        {"InitDate_Period", &FrmSetup::InitDate_Period},
     };
     return methods.run(*this, initName, args);
 }
@@ -55,4 +58,10 @@ void FrmSetupCommands::PaintCompanyWindow(bool forMasters)
 void FrmSetupCommands::RunMenuCommand(const QString& command)
 {
     Modulemetro::RunMenuCommand(app(), command, 0, 0, QString());
+}
+
+void FrmSetupCommands::CompanyInfoRefresh()
+{
+    if (auto* company = dynamic_cast<frmcname*>(app().forms.find(CompanyWindow::kFormName)))
+        company->CInfo_Refresh();
 }

@@ -24,6 +24,7 @@ public:
     MainArea MainWindowArea() const override;
     void PaintCompanyWindow(bool forMasters) override;
     void RunMenuCommand(const QString& command) override;
+    void CompanyInfoRefresh() override;
 
 private:
     QColor m_infoColour;

@@ -441,29 +441,34 @@ void TestFrmSetupButtons::billOfMaterialCommands()
 void TestFrmSetupButtons::additionalInfoSavedByThePagesCaption_data()
 {
     QTest::addColumn<QString>("pageCaption");
-    QTest::addColumn<QStringList>("calls");
-    QTest::newRow("account fields") << "Account Info." << QStringList{"AdditionalInfoSave(-32)"};
-    QTest::newRow("account before item") << "Account and Item" << QStringList{"AdditionalInfoSave(-32)"};
-    QTest::newRow("item fields") << "Item Info" << QStringList{"AdditionalInfoSave(-64)"};
-    QTest::newRow("address fields") << "Address Info." << QStringList{"AdditionalInfoSave(-16)"};
-    QTest::newRow("label fields") << "Print Label" << QStringList{"AdditionalInfoSave(-8)"};
-    QTest::newRow("other lists save nothing") << "Stock Value" << QStringList{};
+    QTest::addColumn<qint32>("owner");  // 0: nothing saved
+    QTest::newRow("account fields") << "Account Info." << -32;
+    QTest::newRow("account before item") << "Account and Item" << -32;
+    QTest::newRow("item fields") << "Item Info" << -64;
+    QTest::newRow("address fields") << "Address Info." << -16;
+    QTest::newRow("label fields") << "Print Label" << -8;
+    QTest::newRow("other lists save nothing") << "Stock Value" << 0;
 }
 
 void TestFrmSetupButtons::additionalInfoSavedByThePagesCaption()
 {
     QFETCH(QString, pageCaption);
-    QFETCH(QStringList, calls);
+    QFETCH(qint32, owner);
     m_w->grant(2058, QStringLiteral("YYYYY"));
+    for (const qint32 code : {-32, -64, -16, -8})
+        m_w->db().exec(QStringLiteral("INSERT INTO AddFields (DefCode, FCaption, SNo, RefNo) VALUES (?, 'Old', 1, 1)"),
+                       {code});
     m_w->open(QString(), QStringLiteral("Configure"), QString(), 2058);
     w().cmdMenu_Click(4);
     w().Tag = QStringLiteral("Additional info");
     w().Frame1.Visible = true;
     w().Frame1.Caption = pageCaption;
     w().cmd(0).Set(Command::Other, QStringLiteral("Ok"));
-    m_w->calls.clear();
     w().Cmd_Click(0);
-    QCOMPARE(m_w->calls, calls);
+    // The page shows no slot, so the list saved is empty: only its owner's field goes.
+    for (const qint32 code : {-32, -64, -16, -8})
+        QCOMPARE(m_w->count(QStringLiteral("SELECT COUNT(*) FROM AddFields WHERE DefCode = ?"), {code}),
+                 code == owner ? 0 : 1);
     QCOMPARE(w().Caption(), QStringLiteral("Additional Info."));
     QVERIFY(w().FrameSelect.Visible);
     QVERIFY(!w().Frame1.Visible);

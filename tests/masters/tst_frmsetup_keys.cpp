@@ -484,12 +484,12 @@ void TestFrmSetupKeys::featuresPage_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("rights");
-    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("read-only: closes") << int(Command::Exit) << "YYYYY" << QStringList{} << QStringList{};
-    QTest::newRow("after F2: saves, then closes") << int(Command::Save) << "YYYYY" << QStringList{"Features_Save()"}
-                                                  << QStringList{};
-    QTest::newRow("no right to change them") << int(Command::Save) << "YNYYY" << QStringList{}
+    QTest::newRow("read-only: closes") << int(Command::Exit) << "YYYYY" << false << QStringList{};
+    QTest::newRow("after F2: saves, then closes") << int(Command::Save) << "YYYYY" << true << QStringList{};
+    QTest::newRow("the update right alone") << int(Command::Save) << "NYYYY" << true << QStringList{};
+    QTest::newRow("no right to change them") << int(Command::Save) << "NNYYY" << false
                                              << QStringList{"No Permission to Modify."};
 }
 
@@ -497,13 +497,15 @@ void TestFrmSetupKeys::featuresPage()
 {
     QFETCH(int, command);
     QFETCH(QString, rights);
-    QFETCH(QStringList, calls);
+    QFETCH(bool, saved);
     QFETCH(QStringList, messages);
     page(QString(), Mode::None);
-    m_w->grant(kMenu, rights);
+    m_w->grant(2057, rights);
+    w().chk(0).Tag = QStringLiteral("7");
+    w().chk(0).Value = true;
     subButton(0, SubFrame::Features).Set(Command(command));
     w().CmdF_Click(0);
-    QCOMPARE(m_w->calls, calls);
+    QCOMPARE(m_w->count(QStringLiteral("SELECT FeatEnabled FROM _Features WHERE FeatID = 7")), saved ? 1 : 0);
     QCOMPARE(m_w->ui().messages(), messages);
     QVERIFY(m_w->closed());
 }
@@ -513,19 +515,17 @@ void TestFrmSetupKeys::optionAndFieldListPages_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("windowCaption");
-    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("then");  // menu, printing
     const int options = int(FrmSetup::PageKind::Options);
     const int fields = int(FrmSetup::PageKind::AdditionalInfo);
-    QTest::newRow("an option page saved") << options << int(Command::Save) << "Configure"
-                                          << QStringList{"Config_Save(\"General\")"} << "menu";
-    QTest::newRow("an option page left") << options << int(Command::Exit) << "Configure" << QStringList{} << "menu";
-    QTest::newRow("a field list") << fields << int(Command::Save) << "Additional Info."
-                                  << QStringList{"AdditionalInfoSave(-32)"} << "menu";
-    QTest::newRow("a field list's values") << fields << int(Command::Save) << "Additional Info. Value"
-                                           << QStringList{"AdditionalInfoValueSave(-32)"} << "menu";
+    QTest::newRow("an option page saved") << options << int(Command::Save) << "Configure" << true << "menu";
+    QTest::newRow("an option page left") << options << int(Command::Exit) << "Configure" << false << "menu";
+    QTest::newRow("a field list") << fields << int(Command::Save) << "Additional Info." << true << "menu";
+    QTest::newRow("a field list's values") << fields << int(Command::Save) << "Additional Info. Value" << true
+                                           << "menu";
     QTest::newRow("a printing page") << int(FrmSetup::PageKind::Printing) << int(Command::Exit) << "Configure"
-                                     << QStringList{} << "printing";
+                                     << false << "printing";
 }
 
 void TestFrmSetupKeys::optionAndFieldListPages()
@@ -533,7 +533,7 @@ void TestFrmSetupKeys::optionAndFieldListPages()
     QFETCH(int, page);
     QFETCH(int, command);
     QFETCH(QString, windowCaption);
-    QFETCH(QStringList, calls);
+    QFETCH(bool, saved);
     QFETCH(QString, then);
     m_w->grant(2058, QStringLiteral("YYYYY"));
     m_w->open(QString(), QStringLiteral("Configure"), QString(), 2058);
@@ -545,9 +545,9 @@ void TestFrmSetupKeys::optionAndFieldListPages()
     SubFrameButton& b = subButton(0, page == int(FrmSetup::PageKind::AdditionalInfo) ? SubFrame::FieldList : SubFrame::None);
     b.Set(Command(command));
     b.FieldList = -32;
-    m_w->calls.clear();
+    m_w->session.DataUpdated = false;
     f.CmdF_Click(0);
-    QCOMPARE(m_w->calls, calls);
+    QCOMPARE(m_w->session.DataUpdated, saved);
     QVERIFY(!f.Frame1.Visible);
     if (then == u"menu") {
         QCOMPARE(f.Caption(), windowCaption);

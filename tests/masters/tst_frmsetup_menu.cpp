@@ -406,13 +406,14 @@ void TestFrmSetupMenu::configurationPages_data()
     QTest::addColumn<QStringList>("clicks");  // "title:index" or an index on the menu shown
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("General") << 6 << QStringList{"0"} << QStringList{"ConFigure(0, \"General\")"} << "Configure";
-    QTest::newRow("Reports") << 6 << QStringList{"3"} << QStringList{"ConFigure(0, \"Reports\")"} << "Configure";
+    QTest::addColumn<QString>("page");  // the page frame's caption; empty: no page shows
+    QTest::newRow("General") << 6 << QStringList{"0"} << QStringList{} << "Configure" << "General";
+    QTest::newRow("Reports") << 6 << QStringList{"3"} << QStringList{} << "Configure" << "Reports";
     QTest::newRow("additional field list")
-        << 6 << QStringList{"4", "1"} << QStringList{"AdditionalInfoInit(\"Account Info.\", 1)"} << "Additional Info.";
+        << 6 << QStringList{"4", "1"} << QStringList{} << "Additional Info." << "Account Info.";
     QTest::newRow("new terminal") << 16 << QStringList{"6", "0"} << QStringList{"Ref_Init(\"Create\", \"-513\")"}
-                                  << "Terminals";
-    QTest::newRow("terminals listed") << 16 << QStringList{"6", "1"} << QStringList{} << "Terminals";
+                                  << "Terminals" << "";
+    QTest::newRow("terminals listed") << 16 << QStringList{"6", "1"} << QStringList{} << "Terminals" << "";
 }
 
 void TestFrmSetupMenu::configurationPages()
@@ -421,6 +422,7 @@ void TestFrmSetupMenu::configurationPages()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, calls);
     QFETCH(QString, caption);
+    QFETCH(QString, page);
     m_w->session.CurrentUserGroup = group;
     m_w->grant(kConfigureMenu, QStringLiteral("YYYYY"));
     m_w->open(QString(), QStringLiteral("Configure"), QString(), kConfigureMenu);
@@ -430,6 +432,11 @@ void TestFrmSetupMenu::configurationPages()
     QCOMPARE(m_w->calls, calls);
     QCOMPARE(w.Caption(), caption);
     QCOMPARE(w.Tag, QStringLiteral("Configure"));
+    QCOMPARE(w.Frame1.Visible, !page.isEmpty());
+    if (!page.isEmpty()) {
+        QCOMPARE(w.Frame1.Caption, page);
+        QVERIFY(!w.FrameSelect.Visible);
+    }
     if (caption == u"Terminals" && calls.isEmpty()) {
         QCOMPARE(w.lblPopCap.Caption, QStringLiteral("Display Terminals"));
         QCOMPARE(w.RefKind, QStringLiteral("-513"));

@@ -7,6 +7,7 @@
 #include "ui/common/GridView.h"
 #include "ui/common/Twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -165,6 +166,24 @@ QPushButton* FrmSetupPageView::subFrameButton(int index)
     return m_cmdF[index];
 }
 
+QCheckBox* FrmSetupPageView::checkBox(int index)
+{
+    while (m_chk.size() <= index) {
+        auto* c = new QCheckBox(m_frame1);
+        const int at = int(m_chk.size());
+        c->setObjectName(QStringLiteral("Chk(%1)").arg(at));
+        c->installEventFilter(this);
+        connect(c, &QCheckBox::clicked, this, [this, at](bool checked) {
+            if (at >= int(m_model.Chk.size()))
+                return;
+            m_model.Chk[size_t(at)].Value = checked;
+            m_model.Chk_Click(at);
+        });
+        m_chk << c;
+    }
+    return m_chk[index];
+}
+
 void FrmSetupPageView::refresh()
 {
     refreshList();
@@ -245,6 +264,31 @@ void FrmSetupPageView::refreshPage()
     }
     for (qsizetype k = i; k < m_cmdF.size(); ++k)
         m_cmdF[k]->hide();
+    i = 0;
+    for (const CheckBox& c : m.Chk) {
+        QCheckBox* w = checkBox(i++);
+        // Captions are the company's words: an "&" in them is shown, never a shortcut.
+        w->setText(QString(c.Caption).replace(u'&', QStringLiteral("&&")));
+        w->setChecked(c.Value);
+        w->setEnabled(c.Enabled);
+        w->setGeometry(placeOf(c, device));
+        w->setVisible(c.Visible && c.Width > 0);
+        ControlColours::apply(w, m.Frame1.BackColor, m.Frame1.ForeColor);
+    }
+    for (qsizetype k = i; k < m_chk.size(); ++k)
+        m_chk[k]->hide();
+    // Tab and Enter walk the page's check boxes, then its fields, then its buttons.
+    QList<QWidget*> order;
+    for (qsizetype k = 0; k < qsizetype(m.Chk.size()); ++k)
+        order << m_chk[k];
+    for (qsizetype k = 0; k < qsizetype(m.TxtSet.size()); ++k)
+        order << m_txtSet[k];
+    for (qsizetype k = 0; k < qsizetype(m.TxtSet2.size()); ++k)
+        order << m_txtSet2[k];
+    for (qsizetype k = 0; k < qsizetype(m.CmdF.size()); ++k)
+        order << m_cmdF[k];
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
     m_frame1->setVisible(m.Frame1.Visible);
 }
 
@@ -351,7 +395,8 @@ bool FrmSetupPageView::pageKey(QObject* watched, int code, int shift)
         int keyCode = code;
         m_model.MSFList_KeyDown(0, keyCode, shift);
         return true;
-    } else if (qobject_cast<QLineEdit*>(watched) && code == KeyCodes::vbKeyReturn) {
+    } else if ((qobject_cast<QLineEdit*>(watched) || qobject_cast<QCheckBox*>(watched))
+               && code == KeyCodes::vbKeyReturn) {
         // Enter moves on through the page's fields, and at last to its button.
         return EnterChain::moveOn(qobject_cast<QWidget*>(watched));
     }

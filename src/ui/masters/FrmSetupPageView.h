@@ -8,6 +8,7 @@
 
 class FrmSetup;
 class GridView;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,7 @@ private:
     QLabel* label(QList<QLabel*>& pool, const QString& array, int index, QWidget* parent);
     QPushButton* commandButton(int index);
     QPushButton* subFrameButton(int index);
+    QCheckBox* checkBox(int index);
     void refreshList();
     void refreshPage();
     void refreshButtons();
@@ -59,6 +61,7 @@ private:
     QList<QLabel*> m_lbl2;
     QList<QLineEdit*> m_txtSet2;
     QList<QPushButton*> m_cmdF;
+    QList<QCheckBox*> m_chk;
     QWidget* m_frameBtn = nullptr;
     QList<QPushButton*> m_cmd;
 
