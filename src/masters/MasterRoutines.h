@@ -33,10 +33,6 @@ struct MasterRoutines {
     // Opens the list row under the cursor in the page.
     std::function<void(qint16 index)> MSFList_DblClick;
 
-    // --- Field form ------------------------------------------------------------------------------
-    std::function<void(qint16 position, bool goingBack)> FocusNextField;
-    std::function<QString(const QString& formula)> CalcFieldFormula;
-
     // --- Options, features, additional information ---------------------------------------------
     std::function<void(qint16 frameIndex, const QString& pageCaption)> ConFigure;
     std::function<void(const QString& pageCaption)> Config_Save;

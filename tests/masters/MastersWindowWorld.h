@@ -127,7 +127,7 @@ private:
     {
 #define STAND(routine) stand(r.routine, #routine)
         STAND(InitListFrame); STAND(ListofAll_Finish); STAND(DisplayAll); STAND(MSFList_DblClick);
-        STAND(FocusNextField); STAND(CalcFieldFormula); STAND(ConFigure); STAND(Config_Save); STAND(Features_Save);
+        STAND(ConFigure); STAND(Config_Save); STAND(Features_Save);
         STAND(AdditionalInfoInit); STAND(AdditionalInfoSave); STAND(AdditionalInfoValueInit);
         STAND(AdditionalInfoValueSave); STAND(MasterItemConfig); STAND(InitDspInBook); STAND(Printing_Init);
         STAND(AcctGroup_Init); STAND(UnitConversion_Init); STAND(Tariff_Init); STAND(STForm_Init);
