@@ -156,7 +156,8 @@ QString FrmSetup::CalcFieldFormula(const QString& formula)
     }
     if (formula.endsWith(u'\'')) {
         const int amp = int(formula.lastIndexOf(u'&'));
-        const int from = (amp < 0 ? 0 : amp) + 3;
+        // Past the ampersand, or the blank of the leading "= ", a blank and the quote.
+        const int from = (amp < 0 ? 1 : amp) + 3;
         return (result + formula.mid(from, formula.size() - 1 - from).trimmed()).toUpper();
     }
     if (const int i = fieldNamed(last); i >= 0) {
