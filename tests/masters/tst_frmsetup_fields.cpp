@@ -350,7 +350,7 @@ void TestFrmSetupFields::barcodeFormulaFromThePickedGroup()
     db.exec(QStringLiteral("INSERT INTO Reference (Ref_ID, Ref, Particular, SzRange) VALUES (?, 'Stock Groups', "
                            "'Snacks', 'B')"),
             {group});
-    db.exec(QStringLiteral("INSERT INTO Items (ItemCode, Items, GrID, SalAcct, TariffID) VALUES ('S1', 'Salt', ?, 907, 4)"),
+    db.exec(QStringLiteral("INSERT INTO Items (ItemCode, Items, GrID, SalAcct, TariffID) VALUES ('ZZ-S1', 'Rock Salt', ?, 907, 4)"),
             {group});
     FrmSetup& f = w();
     layOutFieldPage(f, QStringLiteral("StockItems"), {{"Snacks", group}});
