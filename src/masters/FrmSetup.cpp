@@ -59,7 +59,13 @@ void FrmSetup::focusMoved(const QString& control)
     };
     if (const int left = indexIn(m_focused, QStringLiteral("cmdMenu")); left >= 0)
         cmdMenu_LostFocus(left);
+    const QString leftName = m_focused;
     m_focused = control;
+    fieldFocusMoved(leftName, control);
+    // A field's leaving handler may have sent the focus elsewhere: that move has run its own
+    // handlers.
+    if (focusedControl() != control)
+        return;
     if (const int index = indexIn(control, QStringLiteral("cmdMenu")); index >= 0)
         cmdMenu_GotFocus(index);
     else if (const int cmdIndex = indexIn(control, QStringLiteral("Cmd")); cmdIndex >= 0)
@@ -142,8 +148,11 @@ void FrmSetup::resetToDesign()
     Cmd.clear();
     CmdF.clear();
     cmdF(0).Set(Command::Other, QStringLiteral("&OK"));
+    // A page that uses the sub-button shows it; until then the fields' Enter passes it by.
+    cmdF(0).Visible = false;
     TxtSet.clear();
     Lbl.clear();
+    Chk.clear();
     TxtSet2.clear();
     MSFList.Visible = true;
     for (GridBox& g : CMSF)
@@ -170,6 +179,7 @@ void FrmSetup::HideAllFrames()
         f->Visible = false;
     for (ListBox& l : Lst)
         l.Visible = false;
+    LstSorted.Visible = false;
 }
 
 void FrmSetup::Timer1_Timer()

@@ -2,12 +2,14 @@
 
 #include "core/MastersWindow.h"
 #include "masters/ActionButton.h"
+#include "masters/CheckField.h"
 #include "masters/CommandButton.h"
 #include "masters/FieldBox.h"
 #include "masters/GridBox.h"
 #include "masters/MasterRoutines.h"
 #include "masters/SubFrameButton.h"
 #include "platform/CheckBox.h"
+#include "platform/Currency.h"
 #include "platform/FormModel.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -21,6 +23,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 
 struct App;
@@ -393,11 +396,9 @@ public:
 
     // --- Options, features, working date and additional fields (FrmSetup_config*.cpp,
     //     FrmSetup_features.cpp, FrmSetup_addfields*.cpp) -------------------------------------------
-    // The check boxes and separator lines of these pages; a check box's Tag holds the number
-    // of the option or feature (or the field's FCode) it stands for, empty for none.
-    std::deque<CheckBox> Chk;
+    // The separator lines of these pages. A check box's (Chk) Tag holds the number of the
+    // option or feature (or the field's FCode) it stands for, empty for none.
     std::deque<Control> Line1;
-    CheckBox& chk(int index);
     // The option pages ("General", "Account/ Inventory", "Vouchers Entry", "Reports") and their
     // save: false when nothing was stored (no right, or the database refused).
     void ConFigure(qint16 frameIndex, const QString& pageName);
@@ -442,8 +443,75 @@ public:
     void InitAddFields(const Db& lCon, qint32 defCode, qint16 buttonIndex);
     // The company window shows the working date and report period again.
     virtual void CompanyInfoRefresh() {}
-    // A check box of a page was ticked or unticked (one of the field handlers).
+
+    // --- Field form engine (FrmSetup_field*.cpp, FrmSetup_barcode.cpp) ----------------------------
+    // A master page's fields: Lbl(i) captions, TxtSet(i) entry fields, Lst(k) look-up lists
+    // (Lbl(i).Tag names k, Lst(k).Tag names i, each entry's key in ItemData), Chk(i) check
+    // boxes. Events come from the view in the order the user makes them; everything that
+    // follows from them (which field has the focus, which list is open, what a pick writes)
+    // is decided here.
+    std::deque<CheckField> Chk;
+    CheckField& chk(int index);
+    std::deque<FieldBox> TxtGST;
+    std::deque<Label> LblGST;
+    // The key the last KeyDown of a field acted on (13 for Enter), read by its KeyPress.
+    int iKeyDownCode = 0;
+    int iOpeningBaseField = 0;
+    int iPackingField = 0;
+    int iBarcodeField = 0;
+    int iMaxAddFields = 0;
+    bool bArticleField = false;
+    int iAfterPINField = 0;
+    int dBasicFrameHeight = 0;
+    int dFullFrameHeight = 0;
+    // Automatic barcodes of stock items (option 86); AutoCodeOn and AutoCodeFormula above
+    // hold whether they are on and the formula.
+    int iBarcodeLen = 0;
+    qint32 lBarcodeStart = 0;
+    QString sBarcodePrefix;
+    QString sBarcodeSuffix;
+    bool bOutwardWithoutBCN = false;
+
+    void TxtSet_KeyDown(int index, int& keyCode, int shift);
+    void TxtSet_KeyPress(int index, int& keyAscii);
+    void TxtSet_KeyUp(int index, int keyCode, int shift);
+    void TxtSet_GotFocus(int index);
+    void TxtSet_LostFocus(int index);
+    void TxtSet_Change(int index);
+    void TxtSet_DblClick(int index);
+    // Moves to the next (or previous) field that takes input, else to the page's buttons;
+    // going back through an ordered form may lower `index`.
+    void FocusNextField(int& index, bool back);
+    // The work of Enter in a field; true when it has dealt with the Enter.
+    bool ProcessFieldEntry(int index);
+    void Lst_DblClick(int& index);
+    void Lst_KeyDown(int index, int& keyCode, int shift);
+    void LstSorted_DblClick();
+    void TxtSub_GotFocus(int index);
+    void TxtSub_KeyPress(int index, int& keyAscii);
+    void TxtSub_KeyDown(int index, int& keyCode, int shift);
+    void TxtSub_LostFocus(int index);
     void Chk_Click(int index);
+    void Chk_GotFocus(int index);
+    void Chk_LostFocus(int index);
+    void Chk_KeyDown(int index, int& keyCode, int shift);
+    // A computed field's text from its formula ("= ARTICLE & '-' & GRID", "= i5 * i6 + 10").
+    QString CalcFieldFormula(const QString& formula);
+    // Arithmetic over numbers and fields ("i5 * i06"), strictly left to right.
+    Currency EvalExpression(const QString& text);
+    void InitAutoCode(const Db& db);
+    QString GetAutoItemCode(const Db& db, const QString& formula, qint32 groupId, qint32 categoryId,
+                            qint32 saleAccount);
+    QString GetNextBarcodeNo(qint64 previous);
+    // The running number of a new item's automatic barcode, taken inside the item's save
+    // transaction on `db` and held by the unique BarcodeNos row, so that two saves never
+    // share one; `offered` is the number the form showed (0 for none).
+    qint64 AllocateBarcodeNo(const Db& db, qint64 offered, qint32 itemId);
+    // Services of master pages not built yet, which the field handlers call.
+    std::function<void(int grid, int field)> OpenGodownGrid;
+    std::function<QString(const Db& db, const QString& kind, qint32 parent)> GetNextRefCode;
+    std::function<void(qint32 memberKey)> AddBook_Disp;
+    std::function<void(qint32 itemId)> ShowItemPicture;
 
 signals:
     // Something the view shows changed.
@@ -571,6 +639,24 @@ private:
     void dspFillRows(const QString& sql, const QVariantList& params, const QString& ownerCell, bool inventoryCell);
     void dspFillAccounts();
     bool dspWrite(const QString& value);
+
+    // FrmSetup_field*.cpp
+    void fieldFocusMoved(const QString& left, const QString& entered);
+    void enterInField(int index, int& keyCode, int shift);
+    void escapeInField(int shift);
+    void quickCreate(int index);
+    bool createHSN(int index, bool required, int& keyCode);
+    void clearLookup(int index, int list);
+    bool isMultiLine(int index) const;
+    bool saveMode() const;
+    int listOf(int index) const;
+    void pickRules(int list, int field, const Db& db, bool& done);
+    bool accountRules(int list, int field, const Db& db);
+    bool processItemEntry(int index);
+    void leaveAccountField(int index, bool& stop);
+    void returnToOptionsMenu(const QString& menu);
+    QString m_fieldEntered;
+
     App& m_app;
     MasterOpener* m_opener = nullptr;
     QString m_focused;

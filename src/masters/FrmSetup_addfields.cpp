@@ -58,7 +58,7 @@ void FrmSetup::AdditionalInfoFill(qint16 defCode)
     AddInfoSlotColumns.clear();
     const bool labels = defCode == kLabelLayouts;
 
-    CheckBox& first = chk(0);
+    CheckField& first = chk(0);
     first.Move(100, 250, 1000, kCheckHeight);
     first.Caption = slotCaption(0);
     first.Tag.clear();
@@ -87,7 +87,7 @@ void FrmSetup::AdditionalInfoFill(qint16 defCode)
     while (q.next()) {
         if (k > 0)
             ProcessAddInfoEntry(-1);  // adds the next slot
-        CheckBox& c = chk(k);
+        CheckField& c = chk(k);
         FieldBox& f = txtSet(k);
         c.Caption = slotCaption(k);
         c.Tag = q.text(0);
@@ -120,11 +120,11 @@ bool FrmSetup::ProcessAddInfoEntry(int index)
             return false;
     }
     const int slot = last + 1;
-    const CheckBox& before = Chk[size_t(last)];
-    CheckBox& c = chk(slot);
+    const CheckField& before = Chk[size_t(last)];
+    CheckField& c = chk(slot);
     FieldBox& f = txtSet(slot);
     if (slot == 12) {
-        const CheckBox& top = Chk[0];
+        const CheckField& top = Chk[0];
         const FieldBox& firstCaption = TxtSet[0];
         c.Move(firstCaption.Left + firstCaption.Width + 100, top.Top, top.Width, kCheckHeight);
     } else {
@@ -236,7 +236,7 @@ bool FrmSetup::AdditionalInfoSave(qint32 lDefCode)
 
         qsizetype added = 0;
         for (size_t k = 0; k < Chk.size(); ++k) {
-            const CheckBox& c = Chk[k];
+            const CheckField& c = Chk[k];
             if (!c.Value)
                 continue;
             const int sNo = int(k) + 1;

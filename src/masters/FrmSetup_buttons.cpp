@@ -297,7 +297,7 @@ bool FrmSetup::itemFieldsComplete()
             continue;
         for (int j = 3; j < fields && j < FieldLinks.size(); ++j) {
             if (!FieldLinks[j].isEmpty() && formula.contains(FieldLinks[j], Qt::CaseInsensitive)) {
-                field.Text = routine(Routines.CalcFieldFormula, formula);
+                field.Text = CalcFieldFormula(formula);
                 break;
             }
         }
@@ -368,7 +368,8 @@ void FrmSetup::Cmd_KeyDown(int index, int keyCode, int shift)
                 if (!TxtSet2.empty())
                     TxtSet2.back().SetFocus();
             } else if (Tag == u"LedgerAccounts") {
-                routine(Routines.FocusNextField, qint16(0), true);
+                int field = 0;
+                FocusNextField(field, true);
             } else {
                 for (auto it = TxtSet.rbegin(); it != TxtSet.rend(); ++it) {
                     if (it->Visible) {

@@ -115,13 +115,6 @@ int labelWidth(const QString& caption) { return 100 + int(caption.size()) * 100;
 
 } // namespace
 
-CheckBox& FrmSetup::chk(int index)
-{
-    while (int(Chk.size()) <= index)
-        Chk.emplace_back(QStringLiteral("Chk(%1)").arg(Chk.size()), this);
-    return Chk[size_t(index)];
-}
-
 void FrmSetup::ConFigure(qint16 frameIndex, const QString& pageName)
 {
     (void)frameIndex;
@@ -175,7 +168,7 @@ void FrmSetup::ConFigure(qint16 frameIndex, const QString& pageName)
         for (const OptionRow& r : rows) {
             if (r.value != u"_")
                 continue;
-            CheckBox& c = chk(checks++);
+            CheckField& c = chk(checks++);
             place(c, 150, top, 6000, kCheckHeight);
             c.Caption = r.name;
             c.Value = r.enabled;
@@ -221,7 +214,7 @@ void FrmSetup::ConFigure(qint16 frameIndex, const QString& pageName)
         int top = 300;
         for (int k = 0; k < int(rows.size()); ++k) {
             const OptionRow& r = rows[k];
-            CheckBox& c = chk(checks++);
+            CheckField& c = chk(checks++);
             const RuleEffect effect = effectOn(page, r.confId, s);
             const bool valueRow = isValueRow(page, r.confId);
             place(c, left, top, valueRow ? valueBoxWidth : boxWidth, kCheckHeight);
@@ -283,7 +276,7 @@ bool FrmSetup::Config_Save(const QString& pageName)
     const Db& db = m_app.session.CompanyConnection;
     try {
         DbTransaction work(db);
-        for (CheckBox& c : Chk) {
+        for (CheckField& c : Chk) {
             // A box a rule greyed out cannot have been changed here: its stored switch stays.
             if (c.Tag.toInt() != 0 && c.Enabled)
                 db.reusedQuery(QStringLiteral("UPDATE _Config SET ConfEnabled = ? WHERE ConfID = ?"),
@@ -299,7 +292,7 @@ bool FrmSetup::Config_Save(const QString& pageName)
         m_app.ui.Message(e.text(), Ui::Icon::Critical);
         return false;
     }
-    for (CheckBox& c : Chk)
+    for (CheckField& c : Chk)
         c.Tag.clear();
     for (FieldBox& f : TxtSet)
         f.Tag.clear();

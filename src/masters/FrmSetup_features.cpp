@@ -70,7 +70,7 @@ constexpr int kCheckHeight = 240;
 constexpr int kFieldHeight = 285;
 constexpr int kHeadingHeight = 240;
 
-int tagOf(const CheckBox& c) { return c.Tag.toInt(); }
+int tagOf(const CheckField& c) { return c.Tag.toInt(); }
 
 } // namespace
 
@@ -103,7 +103,7 @@ void FrmSetup::Features(qint16 frameIndex)
 
     int index = 0;
     const auto add = [&](const FeatureRow& r, int left, int top) {
-        CheckBox& c = chk(index);
+        CheckField& c = chk(index);
         FieldBox& f = txtSet(index);
         ++index;
         c.Move(left, top, 4000, kCheckHeight);
@@ -192,7 +192,7 @@ void FrmSetup::FeatureChecked(int index)
 {
     if (index < 0 || index >= int(Chk.size()))
         return;
-    const CheckBox& c = Chk[size_t(index)];
+    const CheckField& c = Chk[size_t(index)];
     const int featId = tagOf(c);
     const bool super = superUser(m_app.session);
     if (featId == kBatch && !super && c.Value) {
@@ -233,14 +233,14 @@ bool FrmSetup::Features_Save()
     // Batch numbers in use are the stock's own: Multi MRP switched on beside them only fills
     // the rows that have none.
     bool batchesInUse = s.UseBatch;
-    for (const CheckBox& c : Chk)
+    for (const CheckField& c : Chk)
         if (tagOf(c) == kBatch)
             batchesInUse = batchesInUse || c.Value;
     const Db& db = s.CompanyConnection;
     try {
         DbTransaction work(db);
         for (size_t k = 0; k < Chk.size(); ++k) {
-            const CheckBox& c = Chk[k];
+            const CheckField& c = Chk[k];
             const int featId = tagOf(c);
             if (featId == 0)
                 continue;

@@ -108,7 +108,8 @@ void FrmSetup::toggleBillByBill(SubFrameButton& button)
     // An opening balance of nothing has no bills to cover: the focus moves on instead.
     const FieldBox& opening = txtSet(3);
     if (!(Modulemetro::Val(opening.Text) > 0)) {
-        routine(Routines.FocusNextField, qint16(5), false);
+        int field = 5;
+        FocusNextField(field, false);
         return;
     }
     const QString side = txtSet(4).Text;

@@ -26,10 +26,6 @@ struct SavedRecord {
 // available yet, and the window stays where it was. Names and arguments are those the shell
 // passes; a page reaches the window's controls through the window itself.
 struct MasterRoutines {
-    // --- Field form ------------------------------------------------------------------------------
-    std::function<void(qint16 position, bool goingBack)> FocusNextField;
-    std::function<QString(const QString& formula)> CalcFieldFormula;
-
     // --- Printing ---------------------------------------------------------------------------------
     std::function<void(const QString& reportName)> Printing_Init;
 

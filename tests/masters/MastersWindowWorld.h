@@ -126,7 +126,7 @@ private:
     void standIns(MasterRoutines& r)
     {
 #define STAND(routine) stand(r.routine, #routine)
-        STAND(FocusNextField); STAND(CalcFieldFormula); STAND(Printing_Init);
+        STAND(Printing_Init);
         STAND(AcctGroup_Init); STAND(UnitConversion_Init); STAND(Tariff_Init); STAND(STForm_Init);
         STAND(Narration_Init); STAND(Cheque_Init); STAND(AcctGroup_Display); STAND(STForm_Display);
         STAND(UnitConversion_Display); STAND(Narration_Display); STAND(Cheque_Display); STAND(AcctGroup_Save);

@@ -369,7 +369,7 @@ void TestFrmSetupButtons::mandatoryItemFields_data()
     QTest::newRow("the configured layout knows no service exception")
         << true << "SERVICES" << true << "" << QStringList{} << "Invalid Unit*";
     QTest::newRow("a computed field is worked out")
-        << true << "SERVICES" << false << "=MRP*2" << QStringList{"CalcFieldFormula(\"=MRP*2\")", "Item_SaveCustom()"} << "";
+        << true << "SERVICES" << false << "=MRP*2" << QStringList{"Item_SaveCustom()"} << "";
     QTest::newRow("a disabled field without a formula passes")
         << true << "SERVICES" << false << "" << QStringList{"Item_SaveCustom()"} << "";
 }
@@ -484,8 +484,7 @@ void TestFrmSetupButtons::backspaceGoesBackIntoThePage_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("a member's last field") << "AddressBook" << true << "TxtSet2(3)" << QStringList{};
-    QTest::newRow("the account's field order") << "LedgerAccounts" << true << "Cmd(0)"
-                                               << QStringList{"FocusNextField(0, true)"};
+    QTest::newRow("the account's field order") << "LedgerAccounts" << true << "Cmd(0)" << QStringList{};
     QTest::newRow("the last field shown") << "Narration" << true << "TxtSet(2)" << QStringList{};
     QTest::newRow("no field shown") << "Narration" << false << "Cmd(0)" << QStringList{};
 }

@@ -64,7 +64,7 @@ private:
     FrmSetup& w() { return m_w->w(); }
     void openOptionPage(const QString& page);
     void openFeatures();
-    CheckBox* box(int id);
+    CheckField* box(int id);
     int indexOf(int id);
     void saveWithF2();
 
@@ -102,9 +102,9 @@ void TestFrmSetupConfig::openFeatures()
     w().Features(0);
 }
 
-CheckBox* TestFrmSetupConfig::box(int id)
+CheckField* TestFrmSetupConfig::box(int id)
 {
-    for (CheckBox& c : w().Chk)
+    for (CheckField& c : w().Chk)
         if (c.Tag.toInt() == id)
             return &c;
     return nullptr;
@@ -174,7 +174,7 @@ void TestFrmSetupConfig::optionsListedByUserGroup()
     m_w->session.CurrentUserGroup = group;
     openOptionPage(QStringLiteral("Vouchers Entry"));
     QStringList shown;
-    for (const CheckBox& c : w().Chk)
+    for (const CheckField& c : w().Chk)
         if (c.Visible)
             shown << c.Tag;
     QStringList expected;
@@ -200,7 +200,7 @@ void TestFrmSetupConfig::theSessionFollowsASavedOption()
         return false;
     };
     QVERIFY(!searchMinimumShown());
-    CheckBox* search = box(67);
+    CheckField* search = box(67);
     QVERIFY(search);
     search->Value = true;
     saveWithF2();
@@ -302,7 +302,7 @@ void TestFrmSetupConfig::featureBlocksByUserGroup()
     m_w->session.CurrentUserGroup = group;
     openFeatures();
     QStringList shown;
-    for (const CheckBox& c : w().Chk)
+    for (const CheckField& c : w().Chk)
         shown << c.Tag;
     // Advanced block first, then Accounting, then Inventory, each by number.
     QStringList expected;
@@ -392,8 +392,8 @@ void TestFrmSetupConfig::productionVoucherTypesFollowTheProductionSwitch()
 void TestFrmSetupConfig::tickingAFeatureShowsItsWordAndLocksItsPartner()
 {
     openFeatures();
-    CheckBox* batch = box(22);
-    CheckBox* multi = box(42);
+    CheckField* batch = box(22);
+    CheckField* multi = box(42);
     QVERIFY(batch && multi);
     const size_t at = size_t(indexOf(22));
     QVERIFY(!w().TxtSet[at].Visible);

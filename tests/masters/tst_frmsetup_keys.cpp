@@ -414,7 +414,8 @@ void TestFrmSetupKeys::openingBillsLeaveTheRemainder()
     SubFrameButton& button = subButton(0, SubFrame::BillByBill, QStringLiteral("&BillbyBill"));
     f.CmdF_Click(0);
     if (remainder.isEmpty()) {
-        QCOMPARE(m_w->calls, QStringList{"FocusNextField(5, false)"});
+        QVERIFY(m_w->calls.isEmpty());
+        QCOMPARE(f.focusedControl(), QStringLiteral("Cmd(0)"));
         QVERIFY(!f.FrameMSF.Visible);
         return;
     }

@@ -150,7 +150,7 @@ void TestFrmSetupOptionsView::anOptionPageEditedAndSavedFromTheKeyboard()
             QTest::keyClick(focus(), Qt::Key_Return);
         QCOMPARE(focus(), button);
         int fields = 0;
-        for (const CheckBox& c : window.Chk)
+        for (const CheckField& c : window.Chk)
             fields += c.Visible ? 1 : 0;
         for (const FieldBox& f : window.TxtSet)
             fields += f.Visible ? 1 : 0;

@@ -265,7 +265,7 @@ void FrmSetupPageView::refreshPage()
     for (qsizetype k = i; k < m_cmdF.size(); ++k)
         m_cmdF[k]->hide();
     i = 0;
-    for (const CheckBox& c : m.Chk) {
+    for (const CheckField& c : m.Chk) {
         QCheckBox* w = checkBox(i++);
         // Captions are the company's words: an "&" in them is shown, never a shortcut.
         w->setText(QString(c.Caption).replace(u'&', QStringLiteral("&&")));
