@@ -9,7 +9,7 @@
 class Ui;
 
 // Creates and upgrades the program's databases and keeps their indexes: the company
-// database to schema version 177, the local template, and the country list.
+// database to schema version 178, the local template, and the country list.
 class clsDBMS final {
 public:
     // Fetches the country list; returns the response body, or an empty text when there is

@@ -197,7 +197,7 @@ void TestCompanyWorkflow::createOpenChangeUsersLeaveAndOpenAsTheNewUser()
         QCOMPARE(p.session.RepDataFile, p.scratchFile(0));
         QVERIFY(QFileInfo::exists(p.scratchFile(0)));
         QVERIFY(QFileInfo::exists(p.scratchLock(0)));
-        QCOMPARE(clsDBMS::schemaVersion(p.session.CompanyConnection), 177);
+        QCOMPARE(clsDBMS::schemaVersion(p.session.CompanyConnection), 178);
         QVERIFY(p.mdi.lblBackupVisible());
         QVERIFY(w.FrameMenu().Visible);
         QCOMPARE(QString(p.mdi.Caption), kCompany + QStringLiteral(" 01/04/2025-31/03/2026"));
