@@ -83,14 +83,18 @@ int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p)
     // column it is compared with or stored in.
     // The batch is compared as the column stands so that the item, godown and batch index
     // finds the row with its whole key.
-    if (!db.exists(QStringLiteral("SELECT 1 FROM GodownItems WHERE GdID = ? AND ItemID = ? AND ")
-                       + ProcedureSupport::sameBatch(QStringLiteral("BatchNo"), QStringLiteral("?")),
-                   {godown, p.ItemID, batch, batch}))
-        db.exec(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo, MfgDate, ExpDate, ResvQty, "
-                               "ResvPkt) VALUES (?, ?, ?, ?, ?, 0, 0)"),
-                {godown, p.ItemID, batch,
-                 p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
-                 p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()});
+    DbQuery& found = db.reusedQuery(QStringLiteral("SELECT 1 FROM GodownItems WHERE GdID = ? AND ItemID = ? AND ")
+                                        + ProcedureSupport::sameBatch(QStringLiteral("BatchNo"), QStringLiteral("?")),
+                                    {godown, p.ItemID, batch, batch});
+    const bool present = found.next();
+    found.finish();
+    if (!present)
+        db.reusedQuery(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo, MfgDate, ExpDate, ResvQty, "
+                                      "ResvPkt) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                       {godown, p.ItemID, batch,
+                        p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
+                        p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()})
+            .finish();
 
     static const QString columns = QStringLiteral(
         "LedID, GdLSN, GDID, ItemID, GdQty, GdRate, GdAmount, BatchNo, MfgDate, ExpDate, LinkGID, "
