@@ -34,12 +34,16 @@ ClassVouch::CustomItemResult ClassVouch::Item_SaveCustom(const Db& lCon, Ui& ui,
 
     QStringList columns{QStringLiteral("ItemCode"), QStringLiteral("Items"), QStringLiteral("Description")};
     QVariantList values{item.siCode, item.sIName, item.sDesc.isNull() ? QStringLiteral("") : item.sDesc};
-    bool layout = false;
-    DbQuery q = lCon.query(QStringLiteral("SELECT fLink, FCaption FROM AddFields WHERE DefCode = -6 ORDER BY Sno"));
-    while (q.next()) {
-        layout = true;
-        const QString fLink = q.text(0);
-        const QString caption = q.text(1);
+    // Read whole before the column checks run: PostgreSQL streams a result, and the next
+    // statement on the connection would end it.
+    QList<std::pair<QString, QString>> rows;
+    {
+        DbQuery q = lCon.query(QStringLiteral("SELECT fLink, FCaption FROM AddFields WHERE DefCode = -6 ORDER BY Sno"));
+        while (q.next())
+            rows.append({q.text(0), q.text(1)});
+    }
+    const bool layout = !rows.isEmpty();
+    for (const auto& [fLink, caption] : rows) {
         if (takenElsewhere(fLink) || !caption.endsWith(u'*'))
             continue;
         const QString wanted = QString(caption).remove(u'*').toUpper();

@@ -734,7 +734,13 @@ void TestClassVouchPosting::customItem()
     db().exec(QStringLiteral("INSERT INTO AddFields (FCaption, FLink, SNo, DefCode) VALUES ('Size*', 'IF6; DROP TABLE Items', 5, -6)"));
     item.siCode = QStringLiteral("SH2");
     item.sIName = QStringLiteral("Shirt 2");
-    QVERIFY_THROWS_EXCEPTION(ClassVouchError, ClassVouch::Item_SaveCustom(db(), ui, false, item));
+    bool refused = false;
+    try {
+        ClassVouch::Item_SaveCustom(db(), ui, false, item);
+    } catch (const ClassVouchError&) {
+        refused = true;
+    }
+    QVERIFY(refused);
 }
 
 VELTO_DB_TEST_MAIN(TestClassVouchPosting)
