@@ -21,6 +21,12 @@ const QString kNewRef = QStringLiteral("New Ref");
 const QString kAgstRef = QStringLiteral("Agst Ref");
 const QString kAdvance = QStringLiteral("Advance");
 
+// Text columns of the table are never NULL.
+QString text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 bool isBill(const QString& ref)
 {
     return ref == kNewRef || ref == kAdvance;
@@ -111,7 +117,7 @@ void insertRef(const Db& db, const ClassVouch::BillAllocation& a, const RefRow& 
     db.reusedQuery(QStringLiteral("INSERT INTO BillbyBill (Acct_Code, Intr_Link, Vouch_Date, DefCode, F1, Ref, "
                                   "Description, DueDate, Link_ID, Amount, Balance, PDCAmt) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {a.AcctCode, a.IntrLink, a.VDate, a.DefCode, a.VNo, r.ref, r.description, r.dueDate, r.link,
+                   {a.AcctCode, a.IntrLink, a.VDate, a.DefCode, text(a.VNo), r.ref, text(r.description), r.dueDate, r.link,
                     r.amount.toVariant(), r.balance.toVariant(), r.pdcAmount.toVariant()});
 }
 
@@ -122,7 +128,7 @@ void updateKeptBill(const Db& db, const ClassVouch::BillAllocation& a, qint32 by
     db.reusedQuery(QStringLiteral("UPDATE BillbyBill SET Acct_Code = ?, Vouch_Date = ?, DefCode = ?, F1 = ?, Ref = ?, "
                                   "Description = ?, DueDate = ?, Link_ID = 0, Balance = Balance + ? - Amount, "
                                   "Amount = ?, PDCAmt = 0 WHERE ByBID = ?"),
-                   {a.AcctCode, a.VDate, a.DefCode, a.VNo, r.ref, r.description, r.dueDate, r.amount.toVariant(),
+                   {a.AcctCode, a.VDate, a.DefCode, text(a.VNo), r.ref, text(r.description), r.dueDate, r.amount.toVariant(),
                     r.amount.toVariant(), byBid});
 }
 
@@ -131,7 +137,7 @@ void updateKeptRef(const Db& db, const ClassVouch::BillAllocation& a, qint32 byB
     db.reusedQuery(QStringLiteral("UPDATE BillbyBill SET Acct_Code = ?, Vouch_Date = ?, DefCode = ?, F1 = ?, Ref = ?, "
                                   "Description = ?, DueDate = ?, Link_ID = ?, Balance = ?, Amount = ?, PDCAmt = 0 "
                                   "WHERE ByBID = ?"),
-                   {a.AcctCode, a.VDate, a.DefCode, a.VNo, r.ref, r.description, r.dueDate, r.link,
+                   {a.AcctCode, a.VDate, a.DefCode, text(a.VNo), r.ref, text(r.description), r.dueDate, r.link,
                     r.balance.toVariant(), r.amount.toVariant(), byBid});
 }
 
@@ -253,7 +259,7 @@ void ClassVouch::SaveBillbyBillDefault(const Db& lCon, const DefaultBillRef& ref
     lCon.reusedQuery(QStringLiteral("INSERT INTO BillbyBill (Acct_Code, Intr_Link, Vouch_Date, DefCode, F1, Ref, "
                                     "Description, DueDate, Link_ID, Amount, Balance, PDCAmt) "
                                     "VALUES (?, ?, ?, ?, ?, 'On Account', '', ?, -1, ?, 0, ?)"),
-                     {ref.AcctCode, ref.IntrLink, ref.VDate, ref.DefCode, ref.VNo, ref.DueDate, amount.toVariant(),
+                     {ref.AcctCode, ref.IntrLink, ref.VDate, ref.DefCode, text(ref.VNo), ref.DueDate, amount.toVariant(),
                       pdc.toVariant()});
 }
 

@@ -50,6 +50,12 @@ QString invoiceDetailColumn(const Db& db, int refNo)
     return Modulemetro::CheckedColumn(db, QStringLiteral("InvoiceDetail"), QStringLiteral("F%1").arg(refNo));
 }
 
+// Stored as text, never NULL: an empty box or cell is an empty value.
+QString text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 TextBox* box(const ClassVouch::DetailBoxes& frm, int index)
 {
     return index >= 0 && index < int(frm.TxtInvoice.size()) ? frm.TxtInvoice[std::size_t(index)] : nullptr;
@@ -83,7 +89,7 @@ void ClassVouch::SaveColsDetail(const Db& lCon, const Grid& CMSF, const ColsDeta
     for (const auto& [serial, refNo] : columnSlots(lCon, line.DefCode)) {
         columns << ledgerSubColumn(refNo);
         // Stored as it always was: an apostrophe becomes a space, other spaces stay.
-        values << CMSF.TextMatrix(line.Row, serial + line.FixCols - 1).replace(u'\'', u' ');
+        values << text(CMSF.TextMatrix(line.Row, serial + line.FixCols - 1).replace(u'\'', u' '));
     }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
@@ -105,25 +111,24 @@ void ClassVouch::SaveFieldsDetail(const Db& lCon, const DetailBoxes& frm, qint32
         const TextBox* b = box(frm, serial - 1);
         if (!b)
             throw DbError(QStringLiteral("-1"), QStringLiteral("The window has no field box %1.").arg(serial - 1));
-        QString text = b->Text.trimmed();
-        text.remove(u'\'');
+        const QString value = text(b->Text.trimmed().remove(u'\''));
         const QString column = invoiceDetailColumn(lCon, refNo);
         const qsizetype at = columns.indexOf(column);
         if (at >= 0) {
-            values[at] = text;
+            values[at] = value;
         } else {
             columns << column;
-            values << text;
+            values << value;
         }
     }
     // The terms go last and always: a field stored in F31 gives way to them.
     const QString terms = invoiceDetailColumn(lCon, 31);
     const qsizetype at = columns.indexOf(terms);
     if (at >= 0) {
-        values[at] = sTnc;
+        values[at] = text(sTnc);
     } else {
         columns << terms;
-        values << sTnc;
+        values << text(sTnc);
     }
 
     if (lCon.exists(QStringLiteral("SELECT 1 FROM InvoiceDetail WHERE Intr_Link = ?"), {intrLink})) {
@@ -226,7 +231,7 @@ void ClassVouch::PrintDataColField(const Db& localCon, const DetailBoxes& frm, c
     for (int c = fields.first; c < fields.columns.size(); ++c) {
         const TextBox* b = box(frm, c - fields.first);
         sets << fields.columns[c] + QStringLiteral(" = ?");
-        values << (b ? b->Text : QString());
+        values << text(b ? b->Text : QString());
     }
     if (localCon.exec(QStringLiteral("UPDATE %1 SET %2").arg(fields.name, sets.join(QStringLiteral(", "))), values) == 0)
         throw DbError(QStringLiteral("-1"), QStringLiteral("The print table FieldsRep has no row to write."));
@@ -248,7 +253,7 @@ void ClassVouch::PrintDataColField(const Db& localCon, const DetailBoxes& frm, c
     for (int r = 1; r <= lines; ++r) {
         QVariantList row{r};
         for (int c = iFixCols; c < MSFvjournal.Cols(); ++c)
-            row << MSFvjournal.TextMatrix(r, c);
+            row << text(MSFvjournal.TextMatrix(r, c));
         localCon.reusedQuery(insert, row);
     }
 }
