@@ -72,7 +72,8 @@ PrintTable printTable(const Db& local, const QString& table)
 {
     PrintTable t;
     t.name = Modulemetro::CheckedTable(local, table);
-    const QSqlRecord record = local.handle().record(table);
+    // The columns in their order, as a query reports them on either engine.
+    const QSqlRecord record = local.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(t.name)).record();
     for (int i = 0; i < record.count(); ++i)
         t.columns << local.dialect().quoteIdentifier(record.fieldName(i));
     t.first = record.count() > 0 && record.fieldName(0).compare(QStringLiteral("HID"), Qt::CaseInsensitive) == 0 ? 1 : 0;

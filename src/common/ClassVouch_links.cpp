@@ -37,7 +37,8 @@ std::optional<LinkTableRow> linkTableRow(const Db& db, const QString& table)
 // The name of a table's column at `position` (from 0), quoted; its first column is its key.
 QString columnAt(const Db& db, const QString& table, int position)
 {
-    const QSqlRecord record = db.handle().record(table);
+    const QSqlRecord record =
+        db.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(Modulemetro::CheckedTable(db, table))).record();
     if (position < 0 || position >= record.count())
         throw DbError(QStringLiteral("-1"), QStringLiteral("%1 has no column %2.").arg(table).arg(position),
                       DbError::Kind::BadIdentifier);
