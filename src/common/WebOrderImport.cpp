@@ -104,7 +104,7 @@ up_SaveVoucherParams headerOf(const WebOrder& o, qint16 locationCode, qint16 ter
     h.TotQty = v[TotQty].toDouble();
     h.Curid = v[CurID].toInt();
     h.ExchRate = v[ExchRate].toFloat();
-    h.BAmt = v[BAmt].toDouble();
+    h.BAmt = Currency::fromVariant(v[BAmt]).value_or(Currency());
     return h;
 }
 

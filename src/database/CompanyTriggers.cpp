@@ -59,8 +59,9 @@ struct Sql {
     {
         return d.isSQLite() ? QStringLiteral("ROUND(%1, 4)").arg(expr) : expr;
     }
-    // The batch of the GodownItems row aliased gi, as stock rows compare batches.
-    QString batch() const { return ProcedureSupport::batchOf(QStringLiteral("gi.BatchNo"), d); }
+    // The GodownItems row aliased gi holds the batch `value` (a GDLedger row's, never NULL),
+    // as stock rows compare batches, in a form the item, godown and batch index serves whole.
+    QString batchIs(const QString& value) const { return ProcedureSupport::sameBatch(QStringLiteral("gi.BatchNo"), value); }
 };
 
 // The GodownItems row (lowest GIID) of the item, godown and batch of `row` (NEW, OLD or an
@@ -68,8 +69,8 @@ struct Sql {
 QString stockRowOf(const Sql& sql, const QString& row)
 {
     return QStringLiteral("(SELECT MIN(gi.GIID) FROM GodownItems gi WHERE gi.GdID = %1.GDID "
-                          "AND gi.ItemID = %1.ItemID AND %2 = %1.BatchNo)")
-        .arg(row, sql.batch());
+                          "AND gi.ItemID = %1.ItemID AND %2)")
+        .arg(row, sql.batchIs(row + QStringLiteral(".BatchNo")));
 }
 
 // Creates the GodownItems row of `row`'s item, godown and batch when there is none.
@@ -77,8 +78,9 @@ QString ensureStockRow(const Sql& sql, const QString& row, const QString& condit
 {
     return QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo) SELECT %1.GDID, %1.ItemID, %1.BatchNo "
                           "WHERE %2NOT EXISTS (SELECT 1 FROM GodownItems gi WHERE gi.GdID = %1.GDID "
-                          "AND gi.ItemID = %1.ItemID AND %3 = %1.BatchNo)")
-        .arg(row, condition.isEmpty() ? QString() : condition + QStringLiteral(" AND "), sql.batch());
+                          "AND gi.ItemID = %1.ItemID AND %3)")
+        .arg(row, condition.isEmpty() ? QString() : condition + QStringLiteral(" AND "),
+             sql.batchIs(row + QStringLiteral(".BatchNo")));
 }
 
 // The same for the GDLedger row of a GDLedgerInv row's GID.
@@ -86,15 +88,15 @@ QString ensureStockRowOfLine(const Sql& sql, const QString& gid)
 {
     return QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo) SELECT g.GDID, g.ItemID, g.BatchNo "
                           "FROM GDLedger g WHERE g.GID = %1 AND NOT EXISTS (SELECT 1 FROM GodownItems gi "
-                          "WHERE gi.GdID = g.GDID AND gi.ItemID = g.ItemID AND %2 = g.BatchNo)")
-        .arg(gid, sql.batch());
+                          "WHERE gi.GdID = g.GDID AND gi.ItemID = g.ItemID AND %2)")
+        .arg(gid, sql.batchIs(QStringLiteral("g.BatchNo")));
 }
 
 QString stockRowOfLine(const Sql& sql, const QString& gid)
 {
     return QStringLiteral("(SELECT MIN(gi.GIID) FROM GodownItems gi INNER JOIN GDLedger g ON gi.GdID = g.GDID "
-                          "AND gi.ItemID = g.ItemID AND %2 = g.BatchNo WHERE g.GID = %1)")
-        .arg(gid, sql.batch());
+                          "AND gi.ItemID = g.ItemID AND %2 WHERE g.GID = %1)")
+        .arg(gid, sql.batchIs(QStringLiteral("g.BatchNo")));
 }
 
 // The stock columns of GodownItems that Items totals; the money one is kept exact.
@@ -196,11 +198,14 @@ QList<Trigger> godownLineTriggers(const Sql& sql)
 
     return {
         // A new line is open for all of its quantity and settles the line it links to. The
-        // first statement fires tri_GDLedgerResv for the change of the open balance from
-        // what was written; the reservation of what was written is added here, so a reserved
-        // line reserves exactly its open balance whatever the insert wrote into BGdQty.
+        // posting procedure writes the open balance with the line, so the row is written
+        // once; only an insert that wrote another balance is corrected here, which fires
+        // tri_GDLedgerResv for the change. The reservation of what was written is added
+        // here, so a reserved line reserves exactly its open balance whatever the insert
+        // wrote into BGdQty.
         {QStringLiteral("tri_GDLedgerIns"), QStringLiteral("GDLedger"), Timing::After, QStringLiteral("INSERT"), {},
-         {QStringLiteral("UPDATE GDLedger SET BGdQty = ABS(NEW.GdQty), BGdPkt = ABS(NEW.GdPkt) WHERE GID = NEW.GID"),
+         {QStringLiteral("UPDATE GDLedger SET BGdQty = ABS(NEW.GdQty), BGdPkt = ABS(NEW.GdPkt) WHERE GID = NEW.GID "
+                         "AND (NEW.BGdQty <> ABS(NEW.GdQty) OR NEW.BGdPkt <> ABS(NEW.GdPkt))"),
           lowerLink.arg(QStringLiteral("NEW")),
           ensureStockRow(sql, QStringLiteral("NEW"), QStringLiteral("NEW.bStResv <> 0")),
           reservation(QStringLiteral("NEW"), QStringLiteral("+"))},

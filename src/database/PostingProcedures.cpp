@@ -2,6 +2,8 @@
 
 #include "database/ProcedureSupport.h"
 
+#include <cmath>
+
 using ProcedureSupport::dateOrNull;
 using ProcedureSupport::fit;
 using ProcedureSupport::insertReturningKey;
@@ -24,9 +26,10 @@ QVariantList voucherValues(const up_SaveVoucherParams& p)
             fit(p.Form_Recd, 1), fit(p.UVNo, 50), dateOrNull(p.Bank_Date), p.Ac_Code, p.ExReg,
             fit(p.LUser, 35), fit(p.Narr, 250), p.iLocationCode, p.iTerminalID, fit(p.Field1, 50),
             fit(p.Field2, 50), fit(p.Field3, 50), fit(p.Field4, 100), fit(p.Field5, 50), p.TotQty,
-            p.Curid, p.ExchRate, p.BAmt, p.MC2, p.MC3, p.MC4, p.MC5, p.SPAmt, p.TransType,
-            p.SManID, p.AddID, p.RevCharge, p.CGST, p.SGST, p.IGST, p.VCat, p.Canceled, p.JobID,
-            p.MDSID, p.LinkDefCode, p.lRPoints, p.ROffAmt, p.OthAmt, p.DiscountAmt};
+            p.Curid, p.ExchRate, p.BAmt.toVariant(), p.MC2, p.MC3, p.MC4, p.MC5, p.SPAmt, p.TransType,
+            p.SManID, p.AddID, p.RevCharge, p.CGST.toVariant(), p.SGST.toVariant(), p.IGST.toVariant(), p.VCat, p.Canceled, p.JobID,
+            p.MDSID, p.LinkDefCode, p.lRPoints, p.ROffAmt.toVariant(), p.OthAmt.toVariant(),
+            p.DiscountAmt.toVariant()};
 }
 
 } // namespace
@@ -64,8 +67,9 @@ int up_SaveLedgerInv(const Db& db, const up_SaveLedgerInvParams& p)
         p.Intr_Link, p.LedISN, dateOrNull(p.V_Date), fit(p.Particular, 250), p.Acct_Code, p.ItemID,
         p.Qty, p.Rate, p.Amount.toVariant(), p.ActAmount.toVariant(), p.Balance, p.UnitID,
         fit(p.TaI, 1), p.RF_Code, fit(p.Remark, 50), p.EDAmt, p.SDAmt, p.CustAmt, fit(p.LIF1, 30),
-        fit(p.LIF2, 50), fit(p.LIF3, 150), fit(p.LIF4, 150), fit(p.LIF5, 30), p.MRP, p.MRPVal,
-        p.CurID, p.ExchRate, p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DutyRate, p.CGST, p.SGST, p.IGST,
+        fit(p.LIF2, 50), fit(p.LIF3, 150), fit(p.LIF4, 150), fit(p.LIF5, 30), p.MRP.toVariant(), p.MRPVal.toVariant(),
+        p.CurID, p.ExchRate, p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DutyRate, p.CGST.toVariant(), p.SGST.toVariant(),
+        p.IGST.toVariant(),
         p.CGSTRate, p.sGSTRate, p.HSN, p.smanid, p.LinkLedID, int(p.iStatus)};
     return saveRow(db, QStringLiteral("LedgerInv"), QStringLiteral("LedgerID"), p.LedID, columns, values);
 }
@@ -77,14 +81,20 @@ int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p)
 
     // Checked and inserted in two statements so that every value keeps the type of the
     // column it is compared with or stored in.
-    if (!db.exists(QStringLiteral("SELECT 1 FROM GodownItems WHERE GdID = ? AND ItemID = ? AND %1 = ?")
-                       .arg(ProcedureSupport::batchOf(QStringLiteral("BatchNo"), db.dialect())),
-                   {godown, p.ItemID, batch}))
-        db.exec(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo, MfgDate, ExpDate, ResvQty, "
-                               "ResvPkt) VALUES (?, ?, ?, ?, ?, 0, 0)"),
-                {godown, p.ItemID, batch,
-                 p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
-                 p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()});
+    // The batch is compared as the column stands so that the item, godown and batch index
+    // finds the row with its whole key.
+    DbQuery& found = db.reusedQuery(QStringLiteral("SELECT 1 FROM GodownItems WHERE GdID = ? AND ItemID = ? AND ")
+                                        + ProcedureSupport::sameBatch(QStringLiteral("BatchNo"), QStringLiteral("?")),
+                                    {godown, p.ItemID, batch, batch});
+    const bool present = found.next();
+    found.finish();
+    if (!present)
+        db.reusedQuery(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo, MfgDate, ExpDate, ResvQty, "
+                                      "ResvPkt) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                       {godown, p.ItemID, batch,
+                        p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
+                        p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()})
+            .finish();
 
     static const QString columns = QStringLiteral(
         "LedID, GdLSN, GDID, ItemID, GdQty, GdRate, GdAmount, BatchNo, MfgDate, ExpDate, LinkGID, "
@@ -95,8 +105,10 @@ int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p)
                               fit(p.ChPONo, 60), p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DefCode, p.father,
                               dateOrNull(p.VDate), p.AcCode, p.tLinkGID};
     // tQty belongs to the purchase orders placed against the line; an update leaves it alone.
+    // A new line is open for all of its quantity: written here with the row, so the insert
+    // trigger has nothing to correct and the row is not written twice.
     return saveRow(db, QStringLiteral("GDLedger"), QStringLiteral("GID"), p.GID, columns, values,
-                   RowExtras{QStringLiteral("tQty"), {0}, {}, {}});
+                   RowExtras{QStringLiteral("tQty, BGdQty, BGdPkt"), {0, std::abs(p.GdQty), std::abs(p.Pkt)}, {}, {}});
 }
 
 int up_SaveLogVoucher(const Db& db, const up_SaveLogVoucherParams& p)

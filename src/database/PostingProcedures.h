@@ -37,7 +37,7 @@ struct up_SaveVoucherParams {
     double TotQty = 0;
     int Curid = 0;
     float ExchRate = 1;
-    double BAmt = 0;
+    Currency BAmt;
     int MC2 = 0;
     int MC3 = 0;
     int MC4 = 0;
@@ -47,18 +47,18 @@ struct up_SaveVoucherParams {
     int SManID = 0;
     int AddID = 0;
     bool RevCharge = false;
-    double CGST = 0;
-    double SGST = 0;
-    double IGST = 0;
+    Currency CGST;               // the money columns the header keeps travel as Currency
+    Currency SGST;
+    Currency IGST;
     int VCat = 0;
     bool Canceled = false;
     int JobID = 0;
     int MDSID = 0;
     int LinkDefCode = 0;
     int lRPoints = 0;
-    float ROffAmt = 0;
-    float OthAmt = 0;
-    float DiscountAmt = 0;
+    Currency ROffAmt;
+    Currency OthAmt;
+    Currency DiscountAmt;
 };
 
 struct up_SaveLedgerParams {
@@ -107,8 +107,8 @@ struct up_SaveLedgerInvParams {
     QString LIF3;
     QString LIF4;
     QString LIF5;
-    float MRP = 0;
-    float MRPVal = 0;
+    Currency MRP;
+    Currency MRPVal;
     int CurID = 0;
     float ExchRate = 1;
     double VAmt = 0;
@@ -116,9 +116,9 @@ struct up_SaveLedgerInvParams {
     double Pkt = 0;
     double VPkt = 0;
     double DutyRate = 0;
-    double CGST = 0;             // stored as CGSTAmt, SGSTAmt, IGSTAmt
-    double SGST = 0;
-    double IGST = 0;
+    Currency CGST;               // stored as CGSTAmt, SGSTAmt, IGSTAmt
+    Currency SGST;
+    Currency IGST;
     float CGSTRate = 0;
     float sGSTRate = 0;
     int HSN = 0;

@@ -25,7 +25,10 @@ QString assignments(const QString& columns)
 int insertReturningKey(const Db& db, const QString& insert, const QString& keyColumn,
                        const QVariantList& values)
 {
-    const QVariant key = db.scalar(insert + QStringLiteral(" RETURNING ") + keyColumn, values);
+    // Every voucher line runs one of these: prepared once per connection and run again.
+    DbQuery& q = db.reusedQuery(insert + QStringLiteral(" RETURNING ") + keyColumn, values);
+    const QVariant key = q.next() ? q.value(0) : QVariant();
+    q.finish();
     if (!key.isValid())
         throw DbError(QStringLiteral("-1"), QStringLiteral("The new row's key was not returned."));
     return key.toInt();
@@ -50,7 +53,7 @@ int saveRow(const Db& db, const QString& table, const QString& keyColumn, int ke
         sets += QStringLiteral(", ") + extras.updateAssignments;
     bound += extras.updateValues;
     bound << key;
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets, keyColumn), bound);
+    db.reusedQuery(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets, keyColumn), bound).finish();
     return key;
 }
 

@@ -36,6 +36,14 @@ inline QString batchOf(const QString& column, const SqlDialect& dialect)
     return QStringLiteral("COALESCE(%1, '')%2").arg(column, dialect.isSQLite() ? QStringLiteral(" COLLATE NOCASE") : QString());
 }
 
+// The same comparison written so that an index ending in the batch column serves it whole:
+// the column compared as it stands (its own collation keeps letter case out), a NULL batch
+// matching only the empty one. `value` is an expression that is never NULL.
+inline QString sameBatch(const QString& column, const QString& value)
+{
+    return QStringLiteral("(%1 = %2 OR (%1 IS NULL AND %2 = ''))").arg(column, value);
+}
+
 // Runs an INSERT ... RETURNING <key> and gives back the new key.
 int insertReturningKey(const Db& db, const QString& insert, const QString& keyColumn,
                        const QVariantList& values);

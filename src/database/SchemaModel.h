@@ -11,7 +11,7 @@
 namespace SchemaModel {
 
 // The schema version this program brings every company database to.
-constexpr int kCurrentVersion = 178;
+constexpr int kCurrentVersion = 179;
 
 enum class DatabaseKind { Company, Catalogue, Template, Scratch, Transfer };
 

@@ -23,9 +23,9 @@ double balanceBefore(const Db& db, const QString& openingColumn, const QString& 
         movedValues << godownId;
     }
     if (!batch.isEmpty()) {
-        opening += QStringLiteral(" AND %1 = ?").arg(ProcedureSupport::batchOf(QStringLiteral("BatchNo"), db.dialect()));
+        opening += QStringLiteral(" AND ") + ProcedureSupport::sameBatch(QStringLiteral("BatchNo"), QStringLiteral("?"));
         moved += QStringLiteral(" AND g.BatchNo = ?");
-        openingValues << batch;
+        openingValues << batch << batch;
         movedValues << batch;
     }
     return db.scalar(QStringLiteral("SELECT (%1) + (%2)").arg(opening, moved), openingValues + movedValues).toDouble();

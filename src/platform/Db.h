@@ -36,6 +36,8 @@ public:
     Currency currency(const QString& column) const;
     QSqlRecord record() const { return m_query.record(); }
     int columnCount() const { return m_query.record().count(); }
+    // Rows an INSERT, UPDATE or DELETE changed (-1 where the engine does not say).
+    int rowsAffected() const { return m_query.numRowsAffected(); }
     // Lets go of the rows not read: SQLite keeps a read snapshot while a statement is unfinished.
     void finish() { m_query.finish(); }
 

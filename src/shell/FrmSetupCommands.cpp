@@ -4,9 +4,9 @@
 #include "platform/Frame.h"
 #include "shell/CommandMethods.h"
 #include "shell/CompanyWindow.h"
+#include "shell/frmcname.h"
 #include "shell/MDI.h"
 #include "shell/RunMenuCommand.h"
-#include "shell/frmcname.h"
 
 void FrmSetupCommands::Register(App& app)
 {

@@ -217,7 +217,7 @@ void TestPostingProcedures::headerUpdateKeepsCreatorAndClearsSyncMark()
     p.LUser = QStringLiteral("ASHA");
     p.Narr = QString(300, u'n');
     p.ExchRate = 1.5f;
-    p.ROffAmt = -0.25f;
+    p.ROffAmt = Currency::parse(u"-0.25").value();
     const int link = up_SaveVoucher(db(), p);
     QVERIFY(link > 0);
     db().exec(QStringLiteral("UPDATE Vouchers SET SyncStatus = 1 WHERE Intr_Link = ?"), {link});

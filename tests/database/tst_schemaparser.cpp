@@ -1,3 +1,4 @@
+#include "database/SchemaModel.h"
 #include "database/SchemaParser.h"
 #include "support/TestMain.h"
 
@@ -80,8 +81,11 @@ void TestSchemaParser::reportsMistakesWithTheirLine_data()
                                       << "a.schema:5: IX of T names no column B";
     QTest::newRow("bad default") << "database company\ntable T\n  A identity\n  B int default zero\nend"
                                  << "a.schema:4: default of B is no number, quoted text, today, now or null: zero";
-    QTest::newRow("version beyond") << "database company\ntable T since 179\n  A identity\nend"
-                                    << "a.schema:2: version must be 1 to 178: 179";
+    const QString beyond = QString::number(SchemaModel::kCurrentVersion + 1);
+    QTest::newRow("version beyond") << QStringLiteral("database company\ntable T since %1\n  A identity\nend").arg(beyond)
+                                    << QStringLiteral("a.schema:2: version must be 1 to %1: %2")
+                                           .arg(SchemaModel::kCurrentVersion)
+                                           .arg(beyond);
     QTest::newRow("seed row short") << "database company\ntable T\n  A identity\n  B int\nend\nseed T key (A)\n A | B\n 1\nend"
                                     << "a.schema:8: seed of T: 1 values for 2 columns";
     QTest::newRow("unclosed") << "database company\ntable T\n  A identity\n" << "a.schema:4: the file ends inside a block";

@@ -1,7 +1,7 @@
-#include "MastersWindowWorld.h"
 #include "core/InstallationSettings.h"
 #include "core/LayoutAccessCode.h"
 #include "masters/FieldGridRows.h"
+#include "MastersWindowWorld.h"
 #include "platform/Registry.h"
 #include "platform/SecretBox.h"
 #include "support/TestMain.h"

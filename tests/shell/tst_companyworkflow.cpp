@@ -5,6 +5,7 @@
 #include "core/UserRights.h"
 #include "database/clsDBMS.h"
 #include "database/DatabaseBackup.h"
+#include "database/SchemaModel.h"
 #include "platform/KeyCodes.h"
 #include "platform/SecretBox.h"
 #include "platform/TextFile.h"
@@ -197,7 +198,7 @@ void TestCompanyWorkflow::createOpenChangeUsersLeaveAndOpenAsTheNewUser()
         QCOMPARE(p.session.RepDataFile, p.scratchFile(0));
         QVERIFY(QFileInfo::exists(p.scratchFile(0)));
         QVERIFY(QFileInfo::exists(p.scratchLock(0)));
-        QCOMPARE(clsDBMS::schemaVersion(p.session.CompanyConnection), 178);
+        QCOMPARE(clsDBMS::schemaVersion(p.session.CompanyConnection), SchemaModel::kCurrentVersion);
         QVERIFY(p.mdi.lblBackupVisible());
         QVERIFY(w.FrameMenu().Visible);
         QCOMPARE(QString(p.mdi.Caption), kCompany + QStringLiteral(" 01/04/2025-31/03/2026"));

@@ -68,7 +68,7 @@ int CompanyFixture::post(const Voucher& v, int intrLink)
         totalQty += sign * l.qty;
     }
     header.TotQty = totalQty;
-    header.BAmt = (sign * total).toDouble();
+    header.BAmt = sign * total;
     const int link = up_SaveVoucher(con, header);
 
     // Orders and challans carry no accounts; a purchase credits the party, a sale debits it.

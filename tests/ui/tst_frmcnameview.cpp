@@ -31,7 +31,8 @@
 
 namespace {
 
-const QString kCompany = QStringLiteral("Acme Traders");
+// A name of its own: tst_frmcname makes "Acme Traders" on the same server at the same time.
+const QString kCompany = QStringLiteral("Acme View Traders");
 
 // The control that has the keyboard in the view's window, by its name; "(not shown)" when
 // the style would not mark it as the focused one.
