@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MastersWindow.h"
+#include "masters/AccountFields.h"
 #include "masters/ActionButton.h"
 #include "masters/CheckField.h"
 #include "masters/CommandButton.h"
@@ -134,6 +135,8 @@ public:
     int ItemTypeFieldIndex = 0;
     QStringList FieldLinks;
     QStringList FieldCaptions;
+    // The ledger account page: the column of each of its field slots.
+    AccountFields accountFields;
     bool AutoCodeOn = false;
     QString AutoCodeFormula;
 
