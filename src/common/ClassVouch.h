@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ClassVouchError.h"
+#include "common/VoucherBatch.h"
 #include "common/VoucherRecords.h"
 #include "platform/Currency.h"
 #include "platform/Db.h"
@@ -209,4 +210,17 @@ public:
     static quint8 CheckBudgetLimit(const AccountLimit& lrs);
     // Remembers the type last opened by the user in numbering group 1 to 4; never fails.
     static void UpdateLastVouch(qint32 iDefCode, int iVGrp, const Db& lCon, const QString& currentUserName);
+
+    // ---- Batches of new vouchers: imports, copies, transfers ----
+    //
+    // Stores the batch's vouchers as the one-voucher writers would store them one after
+    // another (the same rows, keys, balances and stock), with a few statements per table for
+    // the whole batch: the rows go in many at a time, and each account balance, stock row
+    // and settled godown line changes once. Runs inside the caller's transaction; a fault
+    // throws like the one-voucher writers, and the caller's rollback leaves the database as
+    // it was. Vouchers with a key (edits) and settlements of earlier bills are refused
+    // (ClassVouchError Refused); a unique number already taken throws VoucherNumberTaken.
+    // The new keys are written back into the batch.
+    static void SaveVoucherBatch(const Db& lCon, VoucherBatch& batch);
+    // ---- end of the batches ----
 };

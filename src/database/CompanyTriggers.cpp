@@ -29,6 +29,15 @@ namespace {
 
 enum class Timing { Before, After };
 
+// The row triggers of inserts whose work the batch writer does once per account, godown
+// row and linked line: an account line's balance, a godown line's open balance and the
+// line it settles, and a stock movement's quantity on hand. Each is the only trigger of its
+// table and event, so taking it away and back changes no order of firing.
+const QStringList kBatchedTriggers{QStringLiteral("Trig_InsLedger"), QStringLiteral("tri_GDLedgerIns"),
+                                   QStringLiteral("Trig_InsGDLedgerInv")};
+// PostgreSQL's setting, local to the transaction, that marks the batch.
+const QString kBatchSetting = QStringLiteral("velto.posting_batch");
+
 struct Trigger {
     QString name;
     QString table;
@@ -358,9 +367,18 @@ QList<Trigger> definitions(const SqlDialect& dialect)
 
     // A trigger on a table the description does not hold is left out, not failed on.
     QList<Trigger> described;
-    for (const Trigger& t : all)
-        if (company.table(t.table))
-            described += t;
+    for (Trigger t : all) {
+        if (!company.table(t.table))
+            continue;
+        // PostgreSQL passes over the insert triggers whose work a batch of vouchers is doing
+        // itself (see suspendForBatch); SQLite takes them away for the batch instead.
+        if (!dialect.isSQLite() && kBatchedTriggers.contains(t.name)) {
+            const QString outsideBatch =
+                QStringLiteral("current_setting('%1', true) IS DISTINCT FROM 'on'").arg(kBatchSetting);
+            t.when = t.when.isEmpty() ? outsideBatch : QStringLiteral("(%1) AND %2").arg(t.when, outsideBatch);
+        }
+        described += t;
+    }
     return described;
 }
 
@@ -426,6 +444,33 @@ void install(const Db& db)
         db.execScript(dropStatements(t, d));
     for (const Trigger& t : triggers)
         db.execScript(createStatements(t, d));
+}
+
+void suspendForBatch(const Db& db)
+{
+    const SqlDialect& d = db.dialect();
+    if (!d.isSQLite()) {
+        db.scalar(QStringLiteral("SELECT set_config(?, 'on', true)"), {kBatchSetting});
+        return;
+    }
+    // SQLite has no setting a trigger could read, and only one writer: the triggers leave
+    // inside the caller's transaction and come back before it ends, so no other connection
+    // ever sees the database without them, and a rollback brings them back as well.
+    for (const Trigger& t : definitions(d))
+        if (kBatchedTriggers.contains(t.name))
+            db.execScript(dropStatements(t, d));
+}
+
+void resumeAfterBatch(const Db& db)
+{
+    const SqlDialect& d = db.dialect();
+    if (!d.isSQLite()) {
+        db.scalar(QStringLiteral("SELECT set_config(?, 'off', true)"), {kBatchSetting});
+        return;
+    }
+    for (const Trigger& t : definitions(d))
+        if (kBatchedTriggers.contains(t.name))
+            db.execScript(createStatements(t, d));
 }
 
 } // namespace CompanyTriggers

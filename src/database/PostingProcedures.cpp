@@ -32,38 +32,27 @@ QVariantList voucherValues(const up_SaveVoucherParams& p)
             p.DiscountAmt.toVariant()};
 }
 
-} // namespace
+const QString kLedgerColumns = QStringLiteral(
+    "Intr_Link, LedSN, V_Date, Particular, Acct_Code, Amount, Remark, VF1, CurID, ExchRate, "
+    "VAmt, DutyRate, TxblAmt, HSN, dQty, DspType, Ac2ID, DrAmt");
 
-int up_SaveVoucher(const Db& db, const up_SaveVoucherParams& p)
+QVariantList ledgerValues(const up_SaveLedgerParams& p)
 {
-    // The saving user is the creator of a new header and the editor of an existing one; an
-    // edited header is no longer the copy the branches hold, so its mark is cleared.
-    return saveRow(db, QStringLiteral("Vouchers"), QStringLiteral("Intr_Link"), p.Intr_Link,
-                   kVoucherColumns, voucherValues(p),
-                   RowExtras{QStringLiteral("CreateBy"), {fit(p.LUser, 35)},
-                             QStringLiteral("EditBy = ?, SyncStatus = 0"), {fit(p.LUser, 35)}});
+    return {p.Intr_Link, p.LedSN, dateOrNull(p.V_Date), fit(p.Particular, 100),
+            p.Acct_Code, p.Amount.toVariant(), fit(p.Remark, 50), fit(p.VF1, 50),
+            p.CurID, p.ExchRate, p.VAmt, p.DutyRate, p.TxblAmt, p.HSN, p.dQty,
+            p.DspType, p.Ac2ID, p.Amount > Currency()};
 }
 
-int up_SaveLedger(const Db& db, const up_SaveLedgerParams& p)
-{
-    static const QString columns = QStringLiteral(
-        "Intr_Link, LedSN, V_Date, Particular, Acct_Code, Amount, Remark, VF1, CurID, ExchRate, "
-        "VAmt, DutyRate, TxblAmt, HSN, dQty, DspType, Ac2ID, DrAmt");
-    const QVariantList values{p.Intr_Link, p.LedSN, dateOrNull(p.V_Date), fit(p.Particular, 100),
-                              p.Acct_Code, p.Amount.toVariant(), fit(p.Remark, 50), fit(p.VF1, 50),
-                              p.CurID, p.ExchRate, p.VAmt, p.DutyRate, p.TxblAmt, p.HSN, p.dQty,
-                              p.DspType, p.Ac2ID, p.Amount > Currency()};
-    return saveRow(db, QStringLiteral("Ledger"), QStringLiteral("LedgerID"), p.LedID, columns, values);
-}
+const QString kLedgerInvColumns = QStringLiteral(
+    "Intr_Link, LedISN, V_Date, Particular, Acct_Code, ItemID, Qty, Rate, Amount, ActAmount, "
+    "Balance, UnitID, TaI, RF_Code, Remark, EDAmt, SDAmt, CustAmt, LIF1, LIF2, LIF3, LIF4, LIF5, "
+    "MRP, MRPVal, CurID, ExchRate, VAmt, VQty, Pkt, VPkt, DutyRate, CGSTAmt, SGSTAmt, IGSTAmt, "
+    "CGSTRate, SGSTRate, HSN, sManID, LinkLedID, iStatus");
 
-int up_SaveLedgerInv(const Db& db, const up_SaveLedgerInvParams& p)
+QVariantList ledgerInvValues(const up_SaveLedgerInvParams& p)
 {
-    static const QString columns = QStringLiteral(
-        "Intr_Link, LedISN, V_Date, Particular, Acct_Code, ItemID, Qty, Rate, Amount, ActAmount, "
-        "Balance, UnitID, TaI, RF_Code, Remark, EDAmt, SDAmt, CustAmt, LIF1, LIF2, LIF3, LIF4, LIF5, "
-        "MRP, MRPVal, CurID, ExchRate, VAmt, VQty, Pkt, VPkt, DutyRate, CGSTAmt, SGSTAmt, IGSTAmt, "
-        "CGSTRate, SGSTRate, HSN, sManID, LinkLedID, iStatus");
-    const QVariantList values{
+    return {
         p.Intr_Link, p.LedISN, dateOrNull(p.V_Date), fit(p.Particular, 250), p.Acct_Code, p.ItemID,
         p.Qty, p.Rate, p.Amount.toVariant(), p.ActAmount.toVariant(), p.Balance, p.UnitID,
         fit(p.TaI, 1), p.RF_Code, fit(p.Remark, 50), p.EDAmt, p.SDAmt, p.CustAmt, fit(p.LIF1, 30),
@@ -71,12 +60,79 @@ int up_SaveLedgerInv(const Db& db, const up_SaveLedgerInvParams& p)
         p.CurID, p.ExchRate, p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DutyRate, p.CGST.toVariant(), p.SGST.toVariant(),
         p.IGST.toVariant(),
         p.CGSTRate, p.sGSTRate, p.HSN, p.smanid, p.LinkLedID, int(p.iStatus)};
-    return saveRow(db, QStringLiteral("LedgerInv"), QStringLiteral("LedgerID"), p.LedID, columns, values);
+}
+
+const QString kGDLedgerColumns = QStringLiteral(
+    "LedID, GdLSN, GDID, ItemID, GdQty, GdRate, GdAmount, BatchNo, MfgDate, ExpDate, LinkGID, "
+    "DueDate, ChPONo, VAmt, VQty, GdPkt, VGdPkt, DefCode, Father, VDate, AcCode, tLinkGID");
+
+int godownOf(const up_SaveGDLedgerParams& p)
+{
+    return p.GDID == 0 ? 1 : p.GDID;
+}
+
+QVariantList gdLedgerValues(const up_SaveGDLedgerParams& p)
+{
+    return {p.LedID, p.GDLSN, godownOf(p), p.ItemID, p.GdQty, p.GdRate,
+            p.GdAmount.toVariant(), fit(p.Batchno, 30), dateOrNull(p.MfgDate),
+            dateOrNull(p.ExpDate), p.LinkGID, dateOrNull(p.DueDate),
+            fit(p.ChPONo, 60), p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DefCode, p.father,
+            dateOrNull(p.VDate), p.AcCode, p.tLinkGID};
+}
+
+RowExtras gdLedgerInsertExtras(const up_SaveGDLedgerParams& p)
+{
+    return RowExtras{QStringLiteral("tQty, BGdQty, BGdPkt"), {0, std::abs(p.GdQty), std::abs(p.Pkt)}, {}, {}};
+}
+
+QVariantList stockRowValues(const up_SaveGDLedgerParams& p)
+{
+    return {godownOf(p), p.ItemID, fit(p.Batchno, 30),
+            p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
+            p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()};
+}
+
+// A new row as saveRow inserts it: the columns, then the extras written on insert only.
+PostingRow newRow(const QString& columns, const QVariantList& values, const RowExtras& extras = {})
+{
+    PostingRow row{columns, values};
+    if (!extras.insertColumns.isEmpty()) {
+        row.columns += QStringLiteral(", ") + extras.insertColumns;
+        row.values += extras.insertValues;
+    }
+    return row;
+}
+
+RowExtras voucherExtras(const up_SaveVoucherParams& p)
+{
+    return RowExtras{QStringLiteral("CreateBy"), {fit(p.LUser, 35)}, QStringLiteral("EditBy = ?, SyncStatus = 0"),
+                     {fit(p.LUser, 35)}};
+}
+
+} // namespace
+
+int up_SaveVoucher(const Db& db, const up_SaveVoucherParams& p)
+{
+    // The saving user is the creator of a new header and the editor of an existing one; an
+    // edited header is no longer the copy the branches hold, so its mark is cleared.
+    return saveRow(db, QStringLiteral("Vouchers"), QStringLiteral("Intr_Link"), p.Intr_Link,
+                   kVoucherColumns, voucherValues(p), voucherExtras(p));
+}
+
+int up_SaveLedger(const Db& db, const up_SaveLedgerParams& p)
+{
+    return saveRow(db, QStringLiteral("Ledger"), QStringLiteral("LedgerID"), p.LedID, kLedgerColumns, ledgerValues(p));
+}
+
+int up_SaveLedgerInv(const Db& db, const up_SaveLedgerInvParams& p)
+{
+    return saveRow(db, QStringLiteral("LedgerInv"), QStringLiteral("LedgerID"), p.LedID, kLedgerInvColumns,
+                   ledgerInvValues(p));
 }
 
 int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p)
 {
-    const int godown = p.GDID == 0 ? 1 : p.GDID;
+    const int godown = godownOf(p);
     const QString batch = fit(p.Batchno, 30);
 
     // Checked and inserted in two statements so that every value keeps the type of the
@@ -91,24 +147,14 @@ int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p)
     if (!present)
         db.reusedQuery(QStringLiteral("INSERT INTO GodownItems (GdID, ItemID, BatchNo, MfgDate, ExpDate, ResvQty, "
                                       "ResvPkt) VALUES (?, ?, ?, ?, ?, 0, 0)"),
-                       {godown, p.ItemID, batch,
-                        p.MfgDate.isValid() ? QVariant(p.MfgDate.startOfDay()) : QVariant(),
-                        p.ExpDate.isValid() ? QVariant(p.ExpDate.startOfDay()) : QVariant()})
+                       stockRowValues(p))
             .finish();
 
-    static const QString columns = QStringLiteral(
-        "LedID, GdLSN, GDID, ItemID, GdQty, GdRate, GdAmount, BatchNo, MfgDate, ExpDate, LinkGID, "
-        "DueDate, ChPONo, VAmt, VQty, GdPkt, VGdPkt, DefCode, Father, VDate, AcCode, tLinkGID");
-    const QVariantList values{p.LedID, p.GDLSN, godown, p.ItemID, p.GdQty, p.GdRate,
-                              p.GdAmount.toVariant(), batch, dateOrNull(p.MfgDate),
-                              dateOrNull(p.ExpDate), p.LinkGID, dateOrNull(p.DueDate),
-                              fit(p.ChPONo, 60), p.VAmt, p.VQty, p.Pkt, p.VPkt, p.DefCode, p.father,
-                              dateOrNull(p.VDate), p.AcCode, p.tLinkGID};
     // tQty belongs to the purchase orders placed against the line; an update leaves it alone.
     // A new line is open for all of its quantity: written here with the row, so the insert
     // trigger has nothing to correct and the row is not written twice.
-    return saveRow(db, QStringLiteral("GDLedger"), QStringLiteral("GID"), p.GID, columns, values,
-                   RowExtras{QStringLiteral("tQty, BGdQty, BGdPkt"), {0, std::abs(p.GdQty), std::abs(p.Pkt)}, {}, {}});
+    return saveRow(db, QStringLiteral("GDLedger"), QStringLiteral("GID"), p.GID, kGDLedgerColumns, gdLedgerValues(p),
+                   gdLedgerInsertExtras(p));
 }
 
 int up_SaveLogVoucher(const Db& db, const up_SaveLogVoucherParams& p)
@@ -124,4 +170,29 @@ int up_SaveLogVoucher(const Db& db, const up_SaveLogVoucherParams& p)
          fit(p.MVouch_Num, 60), fit(p.Form_Recd, 1), fit(p.UVNo, 50), dateOrNull(p.Bank_Date),
          p.Ac_Code, p.ExReg, fit(p.LUser, 35), fit(p.Narr, 150), fit(p.Field1, 50), fit(p.Field2, 50),
          fit(p.EditUser, 50), fit(p.EditDel, 50), fit(p.Reason, 50), p.TotQty, p.BAmt});
+}
+
+PostingRow up_SaveVoucherNewRow(const up_SaveVoucherParams& p)
+{
+    return newRow(kVoucherColumns, voucherValues(p), voucherExtras(p));
+}
+
+PostingRow up_SaveLedgerNewRow(const up_SaveLedgerParams& p)
+{
+    return newRow(kLedgerColumns, ledgerValues(p));
+}
+
+PostingRow up_SaveLedgerInvNewRow(const up_SaveLedgerInvParams& p)
+{
+    return newRow(kLedgerInvColumns, ledgerInvValues(p));
+}
+
+PostingRow up_SaveGDLedgerNewRow(const up_SaveGDLedgerParams& p)
+{
+    return newRow(kGDLedgerColumns, gdLedgerValues(p), gdLedgerInsertExtras(p));
+}
+
+QVariantList up_SaveGDLedgerStockRowValues(const up_SaveGDLedgerParams& p)
+{
+    return stockRowValues(p);
 }

@@ -185,3 +185,17 @@ int up_SaveLedgerInv(const Db& db, const up_SaveLedgerInvParams& p);
 int up_SaveGDLedger(const Db& db, const up_SaveGDLedgerParams& p);
 // The log is only ever added to: every call inserts a new row.
 int up_SaveLogVoucher(const Db& db, const up_SaveLogVoucherParams& p);
+
+// The columns and values with which each procedure inserts a new row (key 0), for the batch
+// writer that stores many rows in one statement and must store exactly what one call would.
+struct PostingRow {
+    QString columns;
+    QVariantList values;
+};
+PostingRow up_SaveVoucherNewRow(const up_SaveVoucherParams& p);
+PostingRow up_SaveLedgerNewRow(const up_SaveLedgerParams& p);
+PostingRow up_SaveLedgerInvNewRow(const up_SaveLedgerInvParams& p);
+PostingRow up_SaveGDLedgerNewRow(const up_SaveGDLedgerParams& p);
+// GdID, ItemID, BatchNo, MfgDate, ExpDate of the GodownItems row up_SaveGDLedger makes for a
+// line whose item, godown and batch has none.
+QVariantList up_SaveGDLedgerStockRowValues(const up_SaveGDLedgerParams& p);

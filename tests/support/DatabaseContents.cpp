@@ -6,6 +6,11 @@ namespace DatabaseContents {
 
 QStringList snapshot(const Db& db)
 {
+    return snapshot(db, {});
+}
+
+QStringList snapshot(const Db& db, const QStringList& ignoredColumns)
+{
     QStringList tables = db.tables();
     std::sort(tables.begin(), tables.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringList out;
@@ -14,10 +19,14 @@ QStringList snapshot(const Db& db)
             continue;
         QStringList rows;
         DbQuery q = db.query(QStringLiteral("SELECT * FROM %1").arg(table));
-        const int n = q.columnCount();
+        const QSqlRecord record = q.record();
+        QList<int> kept;
+        for (int c = 0; c < record.count(); ++c)
+            if (!ignoredColumns.contains(record.fieldName(c), Qt::CaseInsensitive))
+                kept << c;
         while (q.next()) {
             QStringList values;
-            for (int c = 0; c < n; ++c)
+            for (int c : kept)
                 values << (q.isNull(c) ? QStringLiteral("<null>") : q.text(c));
             rows << table + u'|' + values.join(u'|');
         }

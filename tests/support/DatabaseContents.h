@@ -9,6 +9,9 @@
 namespace DatabaseContents {
 
 QStringList snapshot(const Db& db);
+// The same leaving out the columns named (any letter case), such as the clock times rows
+// take when written, to compare two databases written at different moments.
+QStringList snapshot(const Db& db, const QStringList& ignoredColumns);
 
 // A trigger that refuses every row inserted into `table`, standing for any failure of the
 // statement that writes it; removed again by clearFault.
