@@ -4,15 +4,19 @@
 
 namespace {
 
-// Bound values per statement: below SQLite's 32766 and PostgreSQL's 65535.
+// Bound values per statement, well below SQLite's 32766 and PostgreSQL's 65535. The SQLite
+// driver matches the values of a statement to its marks at a cost that grows with the square
+// of their number, so a statement there carries far fewer.
+constexpr int kMaxValuesSQLite = 250;
 constexpr int kMaxValues = 16000;
 constexpr int kMaxRows = 256;
 
 // The largest power of two not above `remaining` rows and the limits: a batch of any size
 // is made of a handful of statement texts.
-int chunkRows(std::size_t remaining, int columnCount)
+int chunkRows(std::size_t remaining, int columnCount, bool sqlite)
 {
-    const int limit = std::max(1, std::min(kMaxRows, kMaxValues / std::max(1, columnCount)));
+    const int values = sqlite ? kMaxValuesSQLite : kMaxValues;
+    const int limit = std::max(1, std::min(kMaxRows, values / std::max(1, columnCount)));
     int rows = 1;
     while (rows * 2 <= limit && std::size_t(rows * 2) <= remaining)
         rows *= 2;
@@ -36,11 +40,11 @@ QString statement(const QString& table, const QString& columns, int columnCount,
 }
 
 template <typename EachChunk>
-void forChunks(const std::vector<QVariantList>& rows, int columnCount, EachChunk each)
+void forChunks(const Db& db, const std::vector<QVariantList>& rows, int columnCount, EachChunk each)
 {
     std::size_t at = 0;
     while (at < rows.size()) {
-        const int n = chunkRows(rows.size() - at, columnCount);
+        const int n = chunkRows(rows.size() - at, columnCount, db.dialect().isSQLite());
         QVariantList values;
         values.reserve(n * columnCount);
         for (int r = 0; r < n; ++r) {
@@ -69,7 +73,7 @@ QList<int> insertRowsReturningKeys(const Db& db, const QString& table, const QSt
     const int columnCount = countColumns(columns);
     QList<int> keys;
     keys.reserve(qsizetype(rows.size()));
-    forChunks(rows, columnCount, [&](int n, const QVariantList& values) {
+    forChunks(db, rows, columnCount, [&](int n, const QVariantList& values) {
         DbQuery& q = db.reusedQuery(statement(table, columns, columnCount, n, keyColumn), values);
         QList<int> chunk;
         while (q.next())
@@ -88,7 +92,7 @@ QList<int> insertRowsReturningKeys(const Db& db, const QString& table, const QSt
 void insertRows(const Db& db, const QString& table, const QString& columns, const std::vector<QVariantList>& rows)
 {
     const int columnCount = countColumns(columns);
-    forChunks(rows, columnCount, [&](int n, const QVariantList& values) {
+    forChunks(db, rows, columnCount, [&](int n, const QVariantList& values) {
         db.reusedQuery(statement(table, columns, columnCount, n, {}), values).finish();
     });
 }
