@@ -76,6 +76,10 @@ void FocusFollower::tell(QWidget* widget)
 
 void FocusFollower::follow(const QString& name)
 {
+    // A handler of the move may have sent the focus on again before this one heard of it:
+    // only the form's last choice is followed.
+    if (name != m_scope.focusedControl())
+        return;
     QWidget* target = widgetNamed(name);
     if (usable(target) && target->window()->focusWidget() != target)
         give(target, Qt::OtherFocusReason);

@@ -6,7 +6,11 @@
 #include "ui/common/EnterChain.h"
 #include "ui/common/GridView.h"
 #include "ui/common/Twips.h"
+#include "ui/masters/FieldEdit.h"
+#include "ui/masters/FrmSetupFieldKeys.h"
+#include "ui/masters/FrmSetupLookupLists.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -44,10 +48,25 @@ void setText(QLineEdit* e, const QString& text)
         e->setText(text);
 }
 
+// An entry field in the back colour its form gives it (white while it has the focus), its
+// text readable on it whatever the colour scheme.
+void paintEntry(QLineEdit* e, const QColor& back)
+{
+    const QPalette program = QApplication::palette(e);
+    const QColor base = back.isValid() ? back : program.color(QPalette::Base);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, ControlColours::readableOn(base, program.color(QPalette::Text)));
+    if (p != e->palette())
+        e->setPalette(p);
+}
+
 } // namespace
 
 FrmSetupPageView::FrmSetupPageView(FrmSetup& model, QWidget* host) : QObject(host), m_model(model), m_host(host)
 {
+    m_keys = new FrmSetupFieldKeys(model, this);
+    connect(m_keys, &FrmSetupFieldKeys::handled, this, &FrmSetupPageView::handled);
     buildList();
     buildPage();
     buildSubFrames();
@@ -73,6 +92,8 @@ void FrmSetupPageView::buildPage()
     m_frame1->setAutoFillBackground(true);
     m_frameBtn = new QWidget(m_host);
     m_frameBtn->setObjectName(m_model.FrameBtn.Name());
+    m_lists = new FrmSetupLookupLists(m_model, m_frame1, m_keys);
+    connect(m_lists, &FrmSetupLookupLists::handled, this, &FrmSetupPageView::handled);
 }
 
 void FrmSetupPageView::buildSubFrames()
@@ -107,25 +128,43 @@ void FrmSetupPageView::buildSubFrames()
     m_fileDoc->setObjectName(m_model.FileDoc.Name());
 }
 
-QLineEdit* FrmSetupPageView::field(QList<QLineEdit*>& pool, const QString& array, int index, QWidget* parent)
+FieldEdit* FrmSetupPageView::field(QList<FieldEdit*>& pool, const QString& array, int index, QWidget* parent)
 {
     while (pool.size() <= index) {
-        auto* e = new QLineEdit(parent);
+        auto* e = new FieldEdit(parent);
         e->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(pool.size()));
-        e->installEventFilter(this);
-        QList<QLineEdit*>* owner = &pool;
+        QList<FieldEdit*>* owner = &pool;
         const int at = int(pool.size());
-        connect(e, &QLineEdit::textEdited, this, [this, owner, at](const QString& text) {
-            if (owner == &m_txtSet && at < int(m_model.TxtSet.size()))
-                m_model.TxtSet[size_t(at)].Text = text;
-            else if (owner == &m_txtSet2 && at < int(m_model.TxtSet2.size()))
-                m_model.TxtSet2[size_t(at)].Text = text;
-            else if (owner == &m_txtSub && at < int(m_model.TxtSub.size()))
-                m_model.TxtSub[size_t(at)].Text = text;
-        });
+        if (owner == &m_txtSet2) {
+            e->installEventFilter(this);
+            connect(e, &QLineEdit::textEdited, this, [this, at](const QString& text) {
+                if (at < int(m_model.TxtSet2.size()))
+                    m_model.TxtSet2[size_t(at)].Text = text;
+            });
+        } else {
+            // The form's fields: their keys and their changes are the form's to handle.
+            e->installEventFilter(m_keys);
+            connect(e, &QLineEdit::textEdited, this, [this, e] { m_keys->takeText(e); });
+        }
         pool << e;
     }
     return pool[index];
+}
+
+void FrmSetupPageView::showField(FieldEdit* e, const FieldBox& f)
+{
+    setText(e, f.Text);
+    // A selection the form made (a field selected as it gets the focus) shows; one the user
+    // made with the mouse since stays until the form makes another.
+    if (f.SelStart != e->agreedStart || f.SelLength != e->agreedLength) {
+        const int start = qBound(0, f.SelStart, int(e->text().size()));
+        e->select(start, qBound(0, f.SelLength, int(e->text().size()) - start));
+        e->agreedStart = f.SelStart;
+        e->agreedLength = f.SelLength;
+    }
+    e->setReadOnly(f.Locked);
+    e->setEnabled(f.Enabled);
+    paintEntry(e, f.BackColor);
 }
 
 QLabel* FrmSetupPageView::label(QList<QLabel*>& pool, const QString& array, int index, QWidget* parent)
@@ -172,7 +211,7 @@ QCheckBox* FrmSetupPageView::checkBox(int index)
         auto* c = new QCheckBox(m_frame1);
         const int at = int(m_chk.size());
         c->setObjectName(QStringLiteral("Chk(%1)").arg(at));
-        c->installEventFilter(this);
+        c->installEventFilter(m_keys);
         connect(c, &QCheckBox::clicked, this, [this, at](bool checked) {
             if (at >= int(m_model.Chk.size()))
                 return;
@@ -227,13 +266,10 @@ void FrmSetupPageView::refreshPage()
         m_lbl[k]->hide();
     i = 0;
     for (const FieldBox& f : m.TxtSet) {
-        QLineEdit* e = field(m_txtSet, QStringLiteral("TxtSet"), i++, m_frame1);
-        setText(e, f.Text);
-        e->setReadOnly(f.Locked);
-        e->setEnabled(f.Enabled);
+        FieldEdit* e = field(m_txtSet, QStringLiteral("TxtSet"), i++, m_frame1);
+        showField(e, f);
         e->setGeometry(placeOf(f, device));
         e->setVisible(f.Visible && f.Width > 0);
-        ControlColours::apply(e, f.BackColor, QColor());
     }
     for (qsizetype k = i; k < m_txtSet.size(); ++k)
         m_txtSet[k]->hide();
@@ -246,7 +282,7 @@ void FrmSetupPageView::refreshPage()
     }
     i = 0;
     for (const FieldBox& f : m.TxtSet2) {
-        QLineEdit* e = field(m_txtSet2, QStringLiteral("TxtSet2"), i++, m_frame1);
+        FieldEdit* e = field(m_txtSet2, QStringLiteral("TxtSet2"), i++, m_frame1);
         setText(e, f.Text);
         e->setReadOnly(f.Locked);
         e->setGeometry(placeOf(f, device));
@@ -273,7 +309,8 @@ void FrmSetupPageView::refreshPage()
         w->setEnabled(c.Enabled);
         w->setGeometry(placeOf(c, device));
         w->setVisible(c.Visible && c.Width > 0);
-        ControlColours::apply(w, m.Frame1.BackColor, m.Frame1.ForeColor);
+        // The box with the focus wears its highlight colour (Chk_GotFocus).
+        ControlColours::apply(w, c.BackColor.isValid() ? c.BackColor : m.Frame1.BackColor, m.Frame1.ForeColor);
     }
     for (qsizetype k = i; k < m_chk.size(); ++k)
         m_chk[k]->hide();
@@ -289,6 +326,7 @@ void FrmSetupPageView::refreshPage()
         order << m_cmdF[k];
     for (qsizetype k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+    m_lists->refresh();
     m_frame1->setVisible(m.Frame1.Visible);
 }
 
@@ -339,12 +377,28 @@ void FrmSetupPageView::refreshSubFrames()
     m_frameMSF->setVisible(m.FrameMSF.Visible);
 
     m_frameS->setGeometry(placeOf(m.FrameS, device));
+    m_frameS->setTitle(m.FrameS.Caption);
+    ControlColours::apply(m_frameS, m.Frame1.BackColor, m.Frame1.ForeColor);
     int i = 0;
-    for (const FieldBox& f : m.TxtSub) {
-        QLineEdit* e = field(m_txtSub, QStringLiteral("TxtSub"), i++, m_frameS);
-        setText(e, f.Text);
-        e->setGeometry(placeOf(f, device));
+    for (const Label& l : m.LblS) {
+        QLabel* w = label(m_lblS, QStringLiteral("LblS"), i++, m_frameS);
+        w->setText(l.Caption);
+        w->setGeometry(placeOf(l, device));
+        w->setVisible(l.Visible && l.Width > 0);
     }
+    for (qsizetype k = i; k < m_lblS.size(); ++k)
+        m_lblS[k]->hide();
+    i = 0;
+    for (const FieldBox& f : m.TxtSub) {
+        FieldEdit* e = field(m_txtSub, QStringLiteral("TxtSub"), i++, m_frameS);
+        showField(e, f);
+        e->setGeometry(placeOf(f, device));
+        e->setVisible(f.Visible && f.Width > 0);
+    }
+    for (qsizetype k = i; k < m_txtSub.size(); ++k)
+        m_txtSub[k]->hide();
+    if (m.FrameS.Visible)
+        m_frameS->raise();
     m_frameS->setVisible(m.FrameS.Visible);
 
     m_framePic->setGeometry(placeOf(m.FramePic, device));
@@ -395,9 +449,8 @@ bool FrmSetupPageView::pageKey(QObject* watched, int code, int shift)
         int keyCode = code;
         m_model.MSFList_KeyDown(0, keyCode, shift);
         return true;
-    } else if ((qobject_cast<QLineEdit*>(watched) || qobject_cast<QCheckBox*>(watched))
-               && code == KeyCodes::vbKeyReturn) {
-        // Enter moves on through the page's fields, and at last to its button.
+    } else if (qobject_cast<QLineEdit*>(watched) && code == KeyCodes::vbKeyReturn) {
+        // Enter moves on through the member page's fields, and at last to its button.
         return EnterChain::moveOn(qobject_cast<QWidget*>(watched));
     }
     const bool functionKey = code >= KeyCodes::vbKeyF(1) && code <= KeyCodes::vbKeyF(12);

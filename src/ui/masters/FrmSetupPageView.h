@@ -6,7 +6,11 @@
 
 #include <array>
 
+class FieldBox;
+class FieldEdit;
 class FrmSetup;
+class FrmSetupFieldKeys;
+class FrmSetupLookupLists;
 class GridView;
 class QCheckBox;
 class QGroupBox;
@@ -21,7 +25,8 @@ class QWidget;
 // buttons, the command buttons under it, and the sub-frames the buttons open (the detail
 // grids, additional information, picture, documents). Each shows while the model says so,
 // where it says; a frame the master's page has not placed fills the window. Clicks, keys
-// and typing go to the model.
+// and typing go to the model: the keys of the page's fields, check boxes and look-up lists
+// through FrmSetupFieldKeys, to the form's field handlers.
 class FrmSetupPageView final : public QObject {
     Q_OBJECT
 
@@ -30,6 +35,10 @@ public:
 
     void refresh();
 
+signals:
+    // The form handled a key or a pick on the page: the window shows what it holds now.
+    void handled();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,7 +46,9 @@ private:
     void buildList();
     void buildPage();
     void buildSubFrames();
-    QLineEdit* field(QList<QLineEdit*>& pool, const QString& array, int index, QWidget* parent);
+    FieldEdit* field(QList<FieldEdit*>& pool, const QString& array, int index, QWidget* parent);
+    // A field's text and selection as the form holds them.
+    void showField(FieldEdit* e, const FieldBox& f);
     QLabel* label(QList<QLabel*>& pool, const QString& array, int index, QWidget* parent);
     QPushButton* commandButton(int index);
     QPushButton* subFrameButton(int index);
@@ -50,6 +61,8 @@ private:
 
     FrmSetup& m_model;
     QPointer<QWidget> m_host;
+    FrmSetupFieldKeys* m_keys = nullptr;
+    FrmSetupLookupLists* m_lists = nullptr;
 
     QGroupBox* m_frameList = nullptr;
     QLabel* m_lblListCap = nullptr;
@@ -57,9 +70,9 @@ private:
 
     QGroupBox* m_frame1 = nullptr;
     QList<QLabel*> m_lbl;
-    QList<QLineEdit*> m_txtSet;
+    QList<FieldEdit*> m_txtSet;
     QList<QLabel*> m_lbl2;
-    QList<QLineEdit*> m_txtSet2;
+    QList<FieldEdit*> m_txtSet2;
     QList<QPushButton*> m_cmdF;
     QList<QCheckBox*> m_chk;
     QWidget* m_frameBtn = nullptr;
@@ -70,7 +83,8 @@ private:
     std::array<QLabel*, 2> m_lblQty{};
     std::array<QLabel*, 2> m_labelMSF{};
     QGroupBox* m_frameS = nullptr;
-    QList<QLineEdit*> m_txtSub;
+    QList<QLabel*> m_lblS;
+    QList<FieldEdit*> m_txtSub;
     QGroupBox* m_framePic = nullptr;
     QLabel* m_picItem = nullptr;
     QGroupBox* m_frameFileDoc = nullptr;

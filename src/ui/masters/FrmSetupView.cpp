@@ -51,6 +51,7 @@ FrmSetupView::FrmSetupView(FrmSetup& model, QWidget* parent) : QDialog(parent), 
     m_frameSelect->setAutoFillBackground(true);
     buildPopUp();
     m_pages = new FrmSetupPageView(model, this);
+    connect(m_pages, &FrmSetupPageView::handled, this, &FrmSetupView::refresh);
 
     m_focus = new FocusFollower(this, m_model);
     connect(&m_model, &FrmSetup::changed, this, &FrmSetupView::refresh);
