@@ -516,6 +516,29 @@ public:
     std::function<void(qint32 memberKey)> AddBook_Disp;
     std::function<void(qint32 itemId)> ShowItemPicture;
 
+    // --- Account groups and the minor masters: sales-tax forms, unit conversions, tariff
+    // headings, cheque layouts and standard narrations (FrmSetup_acctgroup.cpp, _stform,
+    // _unitconv, _tariff, _cheque, _narration; their shared layout in _minorpage) ------------
+    // The page mode is the caption of Frame1: "Create", "Edit" or "<F2> for Edit"; the key of
+    // the record being edited is the Tag of TxtSet(0). Each save checks the user's right
+    // itself, writes in one transaction and returns true only when it wrote.
+    void AcctGroup_Init(const QString& sRepName);
+    void AcctGroup_Display(qint32 lGrID, const QString& stgrName, bool bEdit);
+    bool AcctGroup_Save();
+    void STForm_Init(const QString& mode);
+    void STForm_Display(qint32 lSTFID, const QString& strSTform, bool bEdit);
+    bool STForm_Save();
+    void UnitConversion_Init(const QString& mode);
+    void UnitConversion_Display(qint32 lUCID, const QString& stRef, bool bEdit);
+    bool UnitConversion_Save();
+    void Tariff_Init(const QString& mode);
+    void Cheque_Init(const QString& mode);
+    void Cheque_Display(qint32 lChequeID, const QString& stChequeName);
+    bool Cheque_Save();
+    void Narration_Init(const QString& mode);
+    void Narration_Display(qint32 lDefCode, const QString& stRef, qint32 lNarrationID, bool bEdit);
+    bool Narration_Save();
+
 signals:
     // Something the view shows changed.
     void changed();
@@ -659,6 +682,15 @@ private:
     void leaveAccountField(int index, bool& stop);
     void returnToOptionsMenu(const QString& menu);
     QString m_fieldEntered;
+
+    // FrmSetup_minorpage.cpp: the layout the minor masters' pages share.
+    void minorPageBegin(const QString& mode, const QString& title, double widthShare);
+    void minorField(int index, const QString& caption, int width = 0);
+    void minorPageEnd(int extraHeight);
+    void minorShowRecord(bool edit);
+    void minorClearFields();
+    bool minorSaveAllowed(const QString& mode);
+    bool minorSaveFailed(const std::exception& e);
 
     App& m_app;
     MasterOpener* m_opener = nullptr;

@@ -121,7 +121,7 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
     if (Tag == u"AccountsGroup" || Tag == u"Reference" || Tag == u"StockItems") {
         SavedRecord saved;
         if (Tag == u"AccountsGroup") {
-            saved = routine(r.AcctGroup_Save);
+            saved.result = AcctGroup_Save() ? 1 : 0;
         } else if (Tag == u"Reference") {
             saved = routine(r.Ref_Save);
         } else {
@@ -177,7 +177,7 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
         return true;
     }
     if (Tag == u"UnitConversion") {
-        if (!routine(r.UnitConversion_Save).saved())
+        if (!UnitConversion_Save())
             return false;
         if (editing) {
             if (RecordOrigin == Origin::List)
@@ -190,13 +190,13 @@ bool FrmSetup::dispatchByTag(CommandButton& pressed)
     // The minor masters that go back to where the record came from.
     SavedRecord saved;
     if (Tag == u"Narration")
-        saved = routine(r.Narration_Save);
+        saved.result = Narration_Save() ? 1 : 0;
     else if (Tag == u"STForm")
-        saved = routine(r.STForm_Save);
+        saved.result = STForm_Save() ? 1 : 0;
     else if (Tag == u"RateNDiscount")
         saved = routine(r.RateNDiscount_Save);
     else if (Tag == u"ChequeMargin")
-        saved = routine(r.Cheque_Save);
+        saved.result = Cheque_Save() ? 1 : 0;
     else if (Tag == u"COUPONS")
         saved = routine(r.Coupons_Save, RecordKey);
     else

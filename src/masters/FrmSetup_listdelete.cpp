@@ -129,6 +129,9 @@ bool FrmSetup::deleteListMaster(qint32 key, const QString& name)
             return false;
         const QString active = QStringLiteral("Active ") + caption + QStringLiteral(" cannot be Deleted.");
         rule.checks = {{QStringLiteral("SELECT 1 FROM Accounts WHERE GrCode = ?"), active, Ui::Icon::Critical, {}}};
+        // Its sub-groups would be left under a group that is not there.
+        rule.checks << UseCheck{QStringLiteral("SELECT 1 FROM AcctGroup WHERE Act_Father = ?"), active,
+                                Ui::Icon::Critical, {}};
         if (m_app.session.UseAddressBook)
             rule.checks << UseCheck{QStringLiteral("SELECT 1 FROM AddressBook WHERE CatID = ?"), active,
                                     Ui::Icon::Critical, {}};

@@ -52,23 +52,23 @@ bool FrmSetup::openListRow(const QString& name, qint32 key)
     if (Tag == u"LedgerAccounts") {
         routine(r.Account_Disp, key, name, editing, false, false);
     } else if (Tag == u"Narration") {
-        routine(r.Narration_Display, key, name, MSFList.grid.TextMatrix(MSFList.grid.Row(), 3).toInt(), editing);
+        Narration_Display(key, name, MSFList.grid.TextMatrix(MSFList.grid.Row(), 3).toInt(), editing);
     } else if (Tag == u"UnitConversion") {
-        routine(r.UnitConversion_Display, key, name, editing);
+        UnitConversion_Display(key, name, editing);
     } else if (Tag == u"Reference" || Tag == u"Configure") {
         routine(r.Ref_Display, key, name, QString(), editing);
     } else if (Tag == u"AccountsGroup") {
-        routine(r.AcctGroup_Display, key, name, editing);
+        AcctGroup_Display(key, name, editing);
     } else if (Tag == u"ConfigBillSundry") {
         routine(r.BillSundryConfig_Display, key, name, editing);
     } else if (Tag == u"BillSundry") {
         routine(r.BillSundry_Display, key, name, editing);
     } else if (Tag == u"STForm") {
-        routine(r.STForm_Display, key, name, editing);
+        STForm_Display(key, name, editing);
     } else if (Tag == u"RateNDiscount") {
         routine(r.RateNDiscount_Display, key, QString(), editing);
     } else if (Tag == u"ChequeMargin") {
-        routine(r.Cheque_Display, key, name);
+        Cheque_Display(key, name);
     } else if (Tag == u"BOM") {
         // A bill of material always opens to be looked at; F2 edits it.
         routine(r.BOM_Display, key, name, false);

@@ -78,7 +78,7 @@ void FrmSetup::cmdMenu_Click(int index)
                 Page = PageKind::Options;
                 ConFigure(qint16(0), button.Caption);
             } else if (holds(Tag, "ChequeMargin")) {
-                routine(Routines.Cheque_Display, 0, QStringLiteral("All"));
+                Cheque_Display(0, QStringLiteral("All"));
             } else if (holds(Tag, "Reference")) {
                 InitSelPop(QStringLiteral("Display ") + RefKind, true);
             } else {
@@ -113,7 +113,7 @@ void FrmSetup::createNew()
         routine(r.AddBook_Display, 0, QString(), QDate(), QDate());
         RecordOrigin = Origin::Pop;
     } else if (Tag == u"AccountsGroup") {
-        routine(r.AcctGroup_Init, create);
+        AcctGroup_Init(create);
     } else if (Tag == u"StockItemsMSz") {
         routine(r.ItemArticle_Init, create, FromOtherForm);
     } else if (Tag == u"StockItems") {
@@ -128,19 +128,19 @@ void FrmSetup::createNew()
         else
             routine(r.Ref_Init, create, RefKind);
     } else if (Tag == u"UnitConversion") {
-        routine(r.UnitConversion_Init, create);
+        UnitConversion_Init(create);
     } else if (Tag == u"Tariff") {
-        routine(r.Tariff_Init, create);
+        Tariff_Init(create);
     } else if (Tag == u"STForm") {
-        routine(r.STForm_Init, create);
+        STForm_Init(create);
     } else if (Tag == u"Narration") {
-        routine(r.Narration_Init, create);
+        Narration_Init(create);
     } else if (Tag == u"ConfigBillSundry") {
         routine(r.BillSundryConfig_Init, create);
     } else if (Tag == u"BillSundry") {
         routine(r.BillSundry_Init, create, FromOtherForm);
     } else if (Tag == u"ChequeMargin") {
-        routine(r.Cheque_Init, create);
+        Cheque_Init(create);
     } else if (Tag == u"BOM") {
         routine(r.BOM_Init, create);
     } else if (Tag == u"COUPONS") {

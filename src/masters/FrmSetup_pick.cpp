@@ -71,19 +71,19 @@ void FrmSetup::pick()
     } else if (Tag == u"BillSundry") {
         routine(r.BillSundry_Display, key, text, false);
     } else if (Tag == u"STForm") {
-        routine(r.STForm_Display, key, text, false);
+        STForm_Display(key, text, false);
     } else if (Tag == u"AccountsGroup") {
-        routine(r.AcctGroup_Display, key, text, false);
+        AcctGroup_Display(key, text, false);
     } else if (Tag == u"Narration") {
-        routine(r.Narration_Display, key, text, 0, false);
+        Narration_Display(key, text, 0, false);
     } else if (Tag == u"UnitConversion") {
-        routine(r.UnitConversion_Display, key, text, false);
+        UnitConversion_Display(key, text, false);
     } else if (Tag == u"RateNDiscount") {
         routine(r.RateNDiscount_Display, key, text, false);
     } else if (Tag == u"BOM") {
         routine(r.BOM_Display, key, text, false);
     } else if (Tag == u"ChequeMargin") {
-        routine(r.Cheque_Display, key, text);
+        Cheque_Display(key, text);
     } else if (Tag == u"DisplayInBook") {
         InitDspInBook(text, key);
     } else if (Tag == u"COUPONS") {

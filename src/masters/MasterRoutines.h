@@ -20,23 +20,15 @@ struct SavedRecord {
 };
 
 // The routines of the master pages that the masters window's shell calls: the entry forms,
-// lists, displays and saves of accounts, groups, items, the Reference lists, bill sundries,
-// bills of material, members, coupons and party rates, and the layout pages. The pages fill
-// these in as they are built; a routine left empty tells the user that its page is not
-// available yet, and the window stays where it was. Names and arguments are those the shell
+// lists, displays and saves of accounts, items, the Reference lists, bill sundries, bills of
+// material, members, coupons and party rates, and the layout pages (the account groups and the
+// minor masters are FrmSetup's own). The pages fill these in as they are built; a routine
+// left empty tells the user that its page is not available yet, and the window stays where it
+// was. Names and arguments are those the shell
 // passes; a page reaches the window's controls through the window itself.
 struct MasterRoutines {
     // --- Printing ---------------------------------------------------------------------------------
     std::function<void(const QString& reportName)> Printing_Init;
-
-    // --- Account groups and minor masters --------------------------------------------------------
-    std::function<void(const QString& mode)> AcctGroup_Init, UnitConversion_Init, Tariff_Init, STForm_Init,
-        Narration_Init, Cheque_Init;
-    std::function<void(qint32 key, const QString& text, bool edit)> AcctGroup_Display, STForm_Display,
-        UnitConversion_Display;
-    std::function<void(qint32 defCode, const QString& text, qint32 narrationId, bool edit)> Narration_Display;
-    std::function<void(qint32 chequeId, const QString& name)> Cheque_Display;
-    std::function<SavedRecord()> AcctGroup_Save, Narration_Save, STForm_Save, UnitConversion_Save, Cheque_Save;
 
     // --- Ledger accounts --------------------------------------------------------------------------
     std::function<void(const QString& mode, bool fromOtherForm, qint32 accountType)> Account_Init;

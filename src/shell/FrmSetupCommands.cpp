@@ -23,6 +23,10 @@ bool FrmSetupCommands::runCommand(const QString& initName, const QVariantList& a
         {"InitDspInBook", &FrmSetup::InitDspInBook},
         {"Features", &FrmSetup::Features},
         {"InitDate_Period", &FrmSetup::InitDate_Period},
+        {"AcctGroup_Init", &FrmSetup::AcctGroup_Init},
+        {"AcctGroup_Display", &FrmSetup::AcctGroup_Display},
+        {"UnitConversion_Init", &FrmSetup::UnitConversion_Init},
+        {"UnitConversion_Display", &FrmSetup::UnitConversion_Display},
     };
     return methods.run(*this, initName, args);
 }

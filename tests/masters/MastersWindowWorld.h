@@ -127,10 +127,6 @@ private:
     {
 #define STAND(routine) stand(r.routine, #routine)
         STAND(Printing_Init);
-        STAND(AcctGroup_Init); STAND(UnitConversion_Init); STAND(Tariff_Init); STAND(STForm_Init);
-        STAND(Narration_Init); STAND(Cheque_Init); STAND(AcctGroup_Display); STAND(STForm_Display);
-        STAND(UnitConversion_Display); STAND(Narration_Display); STAND(Cheque_Display); STAND(AcctGroup_Save);
-        STAND(Narration_Save); STAND(STForm_Save); STAND(UnitConversion_Save); STAND(Cheque_Save);
         STAND(Account_Init); STAND(Account_Disp); STAND(Account_Save); STAND(Ref_Init); STAND(Ref_InitGSTRATE);
         STAND(Ref_InitEmail); STAND(Ref_Display); STAND(Ref_Save); STAND(Item_InitCustom); STAND(Item_Init);
         STAND(ItemArticle_Init); STAND(Item_Display); STAND(Item_Save); STAND(Item_SaveCustom); STAND(Item_MultiSave);

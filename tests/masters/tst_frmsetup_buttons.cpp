@@ -106,31 +106,14 @@ void TestFrmSetupButtons::saveThenBackToWhereTheRecordCameFrom_data()
         << "LedgerAccounts" << create << pop << 0 << 1 << QStringList{"Account_Save()"} << "field 1" << true;
     QTest::newRow("an account save answering 2 is refused")
         << "LedgerAccounts" << edit << pop << 3 << 2 << QStringList{"Account_Save()"} << "page" << false;
-    QTest::newRow("group edited, no list") << "AccountsGroup" << edit << pop << 2 << 1 << QStringList{"AcctGroup_Save()"}
-                                           << "closed" << false;
-    QTest::newRow("group created") << "AccountsGroup" << create << pop << 0 << 1 << QStringList{"AcctGroup_Save()"}
-                                   << "field 1" << true;
     QTest::newRow("reference entry edited, its list") << "Reference" << edit << pop << 5 << 1
                                                       << QStringList{"Ref_Save()"} << "page" << true;
-    QTest::newRow("narration edited from the pop-up") << "Narration" << edit << pop << 0 << 1
-                                                      << QStringList{"Narration_Save()"} << "pop-up" << true;
-    QTest::newRow("narration edited from the list") << "Narration" << edit << list << 3 << 1
-                                                    << QStringList{"Narration_Save()"} << "page" << true;
-    QTest::newRow("narration refused") << "Narration" << edit << pop << 0 << 0 << QStringList{"Narration_Save()"}
-                                       << "page" << false;
-    QTest::newRow("unit conversion edited from the pop-up closes")
-        << "UnitConversion" << edit << pop << 0 << 1 << QStringList{"UnitConversion_Save()"} << "closed" << true;
-    QTest::newRow("unit conversion edited from the list")
-        << "UnitConversion" << edit << list << 3 << 1 << QStringList{"UnitConversion_Save()"} << "page"
-        << true;
     QTest::newRow("terminal edited, no list: the pop-up") << "Configure" << edit << pop << 1 << 1
                                                            << QStringList{"Ref_Save()"} << "pop-up" << false;
     QTest::newRow("bill sundry edited, no list: the pop-up") << "BillSundry" << edit << pop << 2 << 1
                                                              << QStringList{"BillSundry_Save()"} << "pop-up" << true;
     QTest::newRow("party rate edited") << "RateNDiscount" << edit << list << 3 << 1
                                        << QStringList{"RateNDiscount_Save()"} << "page" << true;
-    QTest::newRow("cheque layout created") << "ChequeMargin" << create << pop << 0 << 1 << QStringList{"Cheque_Save()"}
-                                           << "page" << true;
     QTest::newRow("coupon edited: saved under its key") << "COUPONS" << edit << pop << 0 << 1
                                                         << QStringList{"Coupons_Save(41)"} << "pop-up" << true;
     QTest::newRow("article-wise items") << "StockItemsMSz" << create << pop << 0 << 1

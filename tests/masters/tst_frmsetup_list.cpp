@@ -178,10 +178,9 @@ void TestFrmSetupList::rowOpensThroughItsRoutine_data()
     QTest::addColumn<bool>("editMark");
     QTest::addColumn<qint64>("key");
     QTest::addColumn<QString>("call");
-    QTest::newRow("group, looked at") << "AccountsGroup" << false << qint64(5) << "AcctGroup_Display(5, \"Sales\", false)";
-    QTest::newRow("group, edited") << "AccountsGroup" << true << qint64(5) << "AcctGroup_Display(5, \"Sales\", true)";
-    QTest::newRow("narration by its hidden id") << "Narration" << true << qint64(5)
-                                                << "Narration_Display(5, \"Sales\", 77, true)";
+    QTest::newRow("bill sundry, looked at") << "BillSundry" << false << qint64(5)
+                                            << "BillSundry_Display(5, \"Sales\", false)";
+    QTest::newRow("bill sundry, edited") << "BillSundry" << true << qint64(5) << "BillSundry_Display(5, \"Sales\", true)";
     QTest::newRow("a bill of material is only shown") << "BOM" << true << qint64(5) << "BOM_Display(5, \"Sales\", false)";
     QTest::newRow("item") << "StockItems" << false << qint64(5) << "Item_Display(5, \"Sales\", false, 0)";
     QTest::newRow("blank row opens nothing") << "AccountsGroup" << false << qint64(0) << "";

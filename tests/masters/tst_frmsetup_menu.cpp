@@ -290,7 +290,7 @@ void TestFrmSetupMenu::createOpensTheMastersEntryForm_data()
                                     << QStringList{"Account_Init(\"Create\", false, 0)"};
     QTest::newRow("member") << "AddressBook" << "" << false
                             << QStringList{"AddBook_Display(0, \"\", no date, no date)"};
-    QTest::newRow("account group") << "AccountsGroup" << "" << false << QStringList{"AcctGroup_Init(\"Create\")"};
+    QTest::newRow("account group") << "AccountsGroup" << "" << false << QStringList{};
     QTest::newRow("article-wise items") << "StockItemsMSz" << "" << false
                                         << QStringList{"ItemArticle_Init(\"Create\", false)"};
     QTest::newRow("item, configured layout") << "StockItems" << "" << true
@@ -304,12 +304,12 @@ void TestFrmSetupMenu::createOpensTheMastersEntryForm_data()
                             << QStringList{"Ref_InitEmail(\"Create\", \"EMAIL\", 0, false)"};
     QTest::newRow("godown") << "Reference" << "Godown" << false << QStringList{"Ref_Init(\"Create\", \"Godown\")"};
     QTest::newRow("unit conversion") << "UnitConversion" << "" << false
-                                     << QStringList{"UnitConversion_Init(\"Create\")"};
-    QTest::newRow("narration") << "Narration" << "" << false << QStringList{"Narration_Init(\"Create\")"};
+                                     << QStringList{};
+    QTest::newRow("narration") << "Narration" << "" << false << QStringList{};
     QTest::newRow("bill sundry set") << "ConfigBillSundry" << "ConfigProduction" << false
                                      << QStringList{"BillSundryConfig_Init(\"Create\")"};
     QTest::newRow("bill sundry") << "BillSundry" << "" << false << QStringList{"BillSundry_Init(\"Create\", false)"};
-    QTest::newRow("cheque") << "ChequeMargin" << "" << false << QStringList{"Cheque_Init(\"Create\")"};
+    QTest::newRow("cheque") << "ChequeMargin" << "" << false << QStringList{};
     QTest::newRow("bill of material") << "BOM" << "" << false << QStringList{"BOM_Init(\"Create\")"};
     QTest::newRow("coupon") << "COUPONS" << "" << false << QStringList{"Coupons_Init(\"Create\")"};
     QTest::newRow("party rates are not made here") << "RateNDiscount" << "" << false << QStringList{};
@@ -345,8 +345,6 @@ void TestFrmSetupMenu::displayOpensThePopUp_data()
     QTest::newRow("reference list") << "Reference" << "GST Rate Config" << "GSTRATE" << "Display GSTRATE" << QStringList{};
     QTest::newRow("ledger accounts") << "LedgerAccounts" << "Ledger Accounts" << "" << "Display Ledger Accounts"
                                      << QStringList{};
-    QTest::newRow("cheques list at once") << "ChequeMargin" << "Cheque Margin" << "" << "List of Accounts"
-                                          << QStringList{"Cheque_Display(0, \"All\")"};
 }
 
 void TestFrmSetupMenu::displayOpensThePopUp()
@@ -479,9 +477,9 @@ void TestFrmSetupMenu::exitElsewhereClosesTheWindow()
 void TestFrmSetupMenu::pageNotThereYetLeavesTheMenu()
 {
     m_w->grant(2000, QStringLiteral("YYYYY"));
-    m_w->open(QStringLiteral("Narration"), QStringLiteral("Narration"), QString(), 2000);
+    m_w->open(QStringLiteral("BOM"), QStringLiteral("Bill of Material"), QString(), 2000);
     FrmSetup& w = m_w->w();
-    w.Routines.Narration_Init = nullptr;
+    w.Routines.BOM_Init = nullptr;
     w.cmdMenu_Click(0);
     QCOMPARE(m_w->ui().messages(), QStringList{"Not available yet."});
     QVERIFY(w.FrameSelect.Visible);

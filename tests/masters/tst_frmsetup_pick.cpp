@@ -119,8 +119,6 @@ void TestFrmSetupPick::pickOpensThroughTheMastersRoutine_data()
                                   << "AddBook_Display(0, \"All\", no date, no date)";
     QTest::newRow("a bill of material") << "BOM" << "Bill of Material" << "All Product Vs RM"
                                         << "BOM_Display(-1, \"All Product Vs RM\", false)";
-    QTest::newRow("a narration list") << "Narration" << "Narration" << "Sale"
-                                      << "Narration_Display(6, \"Sale\", 0, false)";
 }
 
 void TestFrmSetupPick::pickOpensThroughTheMastersRoutine()
