@@ -25,9 +25,12 @@ stop_cluster() {
 }
 trap stop_cluster EXIT INT TERM
 
+# Autovacuum stays off: its workers run as the superuser, and a test's DROP DATABASE ... WITH
+# (FORCE), run as the program's role, may not end them, so a database a test meant to drop
+# would outlive it and the next test would make its company under another name.
 "${as_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >/dev/null
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
-  -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200 -c timezone=UTC" start >/dev/null
+  -o "-k $pgdir -c listen_addresses='' -p $port -c fsync=off -c max_connections=200 -c timezone=UTC -c autovacuum=off" start >/dev/null
 
 # The tests reach the cluster as the program does: a role that owns the databases it makes
 # but is no superuser, so nothing they restore runs with the server's own rights.
