@@ -13,5 +13,7 @@ up_SaveLedgerParams ledger(const LedgerLine& line);
 up_SaveLedgerInvParams inventory(const InventoryLine& line);
 // A godown of 0 is the main godown 1.
 up_SaveGDLedgerParams godown(const GodownLine& line);
+// The log copy of a header; texts cut to their columns.
+up_SaveLogVoucherParams log(const VoucherLogRecord& record);
 
 } // namespace VoucherParams
