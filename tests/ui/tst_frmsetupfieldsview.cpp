@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "MastersViewDesk.h"
 #include "masters/FieldPageStandIn.h"
 #include "masters/FrmSetup.h"
 #include "platform/FormRegistry.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kUser = 7;
 // The godowns' menu entry: its page is laid out by the stand-in below.
 const QString kGodowns = QStringLiteral("127");
 
@@ -49,7 +48,10 @@ private slots:
     void thePeriodTypedAndConfirmed();
 
 private:
-    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use);
+    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)
+    {
+        m_desk->runMenu(command, use);
+    }
     // Opens the stand-in page from the action menu's Create, with the focus in its first field.
     void openFieldPage(FrmSetupView& view, FrmSetup& window);
     QWidget* focus() const { return QApplication::focusWidget(); }
@@ -57,66 +59,25 @@ private:
     {
         return viewChild<QLineEdit>(&view, QStringLiteral("TxtSet(%1)").arg(index));
     }
-    static void grab(QWidget& view, const QString& name)
-    {
-        if (!qEnvironmentVariableIsEmpty("VELTO_GRAB_DIR"))
-            view.grab().save(qEnvironmentVariable("VELTO_GRAB_DIR") + u'/' + name + QStringLiteral(".png"));
-    }
+    static void grab(QWidget& view, const QString& name) { MastersViewDesk::grab(view, name); }
 
-    std::unique_ptr<CompanyFixture> m_company;
-    Session m_session;
-    std::unique_ptr<FormRegistry> m_forms;
-    MDI m_mdi;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MastersViewDesk> m_desk;
 };
 
 void TestFrmSetupFieldsView::init()
 {
-    m_company = std::make_unique<CompanyFixture>();
-    QVERIFY(m_company->ready());
-    const Db& db = m_company->db();
-    db.exec(QStringLiteral("INSERT INTO _QelUsers (UserID, UserName, UserGrp) VALUES (?, 'Ravi', 6)"), {kUser});
-    db.exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, Is_View, Dsp) "
-                           "SELECT ?, MMID, 'Y', 'Y', 'Y', 'Y', 'Y', 1 FROM _MConfig"),
-            {kUser});
-    m_session = Session();
-    m_session.CompanyConnection = db;
-    m_session.CurrentUserName = QStringLiteral("RAVI");
-    m_session.CurrentUserID = kUser;
-    m_session.CurrentUserGroup = 6;
-    m_session.GodownTerm = QStringLiteral("Store");
-    m_session.FYFrom = QDate(2024, 4, 1);
-    m_session.FYTo = QDate(2025, 3, 31);
-    m_session.WorkingDate = QDate(2024, 6, 15);
-    m_session.RepDateFrom = QDate(2024, 4, 1);
-    m_session.RepDateTo = QDate(2024, 6, 15);
-    m_forms = std::make_unique<FormRegistry>(m_company->ui());
-    m_app = std::make_unique<App>(App{m_session, m_company->ui(), *m_forms, m_mdi});
-    FrmSetupCommands::Register(*m_app);
+    m_desk = std::make_unique<MastersViewDesk>();
+    QVERIFY(m_desk->ready());
+    m_desk->session.FYFrom = QDate(2024, 4, 1);
+    m_desk->session.FYTo = QDate(2025, 3, 31);
+    m_desk->session.WorkingDate = QDate(2024, 6, 15);
+    m_desk->session.RepDateFrom = QDate(2024, 4, 1);
+    m_desk->session.RepDateTo = QDate(2024, 6, 15);
 }
 
 void TestFrmSetupFieldsView::cleanup()
 {
-    m_app.reset();
-    m_forms.reset();
-    m_company.reset();
-}
-
-void TestFrmSetupFieldsView::runMenu(const QString& command,
-                                     const std::function<void(FrmSetupView&, FrmSetup&)>& use)
-{
-    bool shown = false;
-    m_company->ui().onModal(MastersWindow::kFormName, [&](FormModel& form) {
-        auto& window = static_cast<FrmSetup&>(form);
-        FrmSetupView view(window);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        shown = true;
-        use(view, window);
-    });
-    Modulemetro::RunMenuCommand(*m_app, command);
-    QVERIFY(shown);
+    m_desk.reset();
 }
 
 void TestFrmSetupFieldsView::openFieldPage(FrmSetupView& view, FrmSetup& window)
@@ -137,7 +98,7 @@ void TestFrmSetupFieldsView::aFieldPageWorkedFromTheKeyboard()
 {
     runMenu(kGodowns, [this](FrmSetupView& view, FrmSetup& window) {
         openFieldPage(view, window);
-        ScriptedUi& ui = m_company->ui();
+        ScriptedUi& ui = m_desk->company->ui();
 
         // An empty first field: a beep, and the focus stays.
         QTest::keyClick(focus(), Qt::Key_Return);
@@ -293,9 +254,9 @@ void TestFrmSetupFieldsView::theCurrentDateTypedAndConfirmed()
             }
         }
     });
-    QCOMPARE(m_company->ui().messages().count(QStringLiteral("Invalid Date.")), refusals);
-    QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
-    QCOMPARE(m_session.WorkingDate, workingDate);
+    QCOMPARE(m_desk->company->ui().messages().count(QStringLiteral("Invalid Date.")), refusals);
+    QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    QCOMPARE(m_desk->session.WorkingDate, workingDate);
 }
 
 void TestFrmSetupFieldsView::thePeriodTypedAndConfirmed()
@@ -316,10 +277,10 @@ void TestFrmSetupFieldsView::thePeriodTypedAndConfirmed()
         grab(view, QStringLiteral("change-period"));
         QTest::keyClick(focus(), Qt::Key_Return);
     });
-    QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
-    QCOMPARE(m_session.RepDateFrom, QDate(2024, 5, 1));
-    QCOMPARE(m_session.RepDateTo, QDate(2024, 6, 30));
-    QCOMPARE(m_session.WorkingDate, QDate(2024, 6, 15));
+    QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    QCOMPARE(m_desk->session.RepDateFrom, QDate(2024, 5, 1));
+    QCOMPARE(m_desk->session.RepDateTo, QDate(2024, 6, 30));
+    QCOMPARE(m_desk->session.WorkingDate, QDate(2024, 6, 15));
 }
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "MastersViewDesk.h"
 #include "masters/FrmSetup.h"
 #include "platform/FormRegistry.h"
 #include "shell/FrmSetupCommands.h"
@@ -19,12 +19,6 @@
 
 #include <functional>
 
-namespace {
-
-constexpr int kUser = 7;
-
-} // namespace
-
 // The Configure window, the Features page and the date dialogs on screen, opened from their
 // menu ids through the menu dispatcher, and an option page worked from the keyboard: F2 to
 // edit, Space to tick, Enter through the fields to the button, which saves.
@@ -43,72 +37,34 @@ private slots:
     void dateDialogsOpenOnTheSessionsDates();
 
 private:
-    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use);
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    // A picture of the window for a person to look at, when the run asks for one.
-    static void grab(QWidget& view, const QString& name)
+    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)
     {
-        if (!qEnvironmentVariableIsEmpty("VELTO_GRAB_DIR"))
-            view.grab().save(qEnvironmentVariable("VELTO_GRAB_DIR") + u'/' + name + QStringLiteral(".png"));
+        m_desk->runMenu(command, use);
     }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    static void grab(QWidget& view, const QString& name) { MastersViewDesk::grab(view, name); }
     int optionOn(int confId) const
     {
-        return m_company->db().scalar(QStringLiteral("SELECT ConfEnabled FROM _Config WHERE ConfID = ?"), {confId}).toInt();
+        return m_desk->company->db().scalar(QStringLiteral("SELECT ConfEnabled FROM _Config WHERE ConfID = ?"), {confId}).toInt();
     }
 
-    std::unique_ptr<CompanyFixture> m_company;
-    Session m_session;
-    std::unique_ptr<FormRegistry> m_forms;
-    MDI m_mdi;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MastersViewDesk> m_desk;
 };
 
 void TestFrmSetupOptionsView::init()
 {
-    m_company = std::make_unique<CompanyFixture>();
-    QVERIFY(m_company->ready());
-    const Db& db = m_company->db();
-    db.exec(QStringLiteral("INSERT INTO _QelUsers (UserID, UserName, UserGrp) VALUES (?, 'Ravi', 6)"), {kUser});
-    db.exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, Is_View, Dsp) "
-                           "SELECT ?, MMID, 'Y', 'Y', 'Y', 'Y', 'Y', 1 FROM _MConfig"),
-            {kUser});
-    m_session = Session();
-    m_session.CompanyConnection = db;
-    m_session.CurrentUserName = QStringLiteral("RAVI");
-    m_session.CurrentUserID = kUser;
-    m_session.CurrentUserGroup = 6;
-    m_session.FYFrom = QDate(2024, 4, 1);
-    m_session.FYTo = QDate(2025, 3, 31);
-    m_session.WorkingDate = QDate(2024, 6, 10);
-    m_session.RepDateFrom = QDate(2024, 4, 1);
-    m_session.RepDateTo = QDate(2024, 6, 10);
-    m_forms = std::make_unique<FormRegistry>(m_company->ui());
-    m_app = std::make_unique<App>(App{m_session, m_company->ui(), *m_forms, m_mdi});
-    FrmSetupCommands::Register(*m_app);
+    m_desk = std::make_unique<MastersViewDesk>();
+    QVERIFY(m_desk->ready());
+    m_desk->session.FYFrom = QDate(2024, 4, 1);
+    m_desk->session.FYTo = QDate(2025, 3, 31);
+    m_desk->session.WorkingDate = QDate(2024, 6, 10);
+    m_desk->session.RepDateFrom = QDate(2024, 4, 1);
+    m_desk->session.RepDateTo = QDate(2024, 6, 10);
 }
 
 void TestFrmSetupOptionsView::cleanup()
 {
-    m_app.reset();
-    m_forms.reset();
-    m_company.reset();
-}
-
-void TestFrmSetupOptionsView::runMenu(const QString& command,
-                                      const std::function<void(FrmSetupView&, FrmSetup&)>& use)
-{
-    bool shown = false;
-    m_company->ui().onModal(MastersWindow::kFormName, [&](FormModel& form) {
-        auto& window = static_cast<FrmSetup&>(form);
-        FrmSetupView view(window);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        shown = true;
-        use(view, window);
-    });
-    Modulemetro::RunMenuCommand(*m_app, command);
-    QVERIFY(shown);
+    m_desk.reset();
 }
 
 void TestFrmSetupOptionsView::anOptionPageEditedAndSavedFromTheKeyboard_data()
@@ -158,8 +114,8 @@ void TestFrmSetupOptionsView::anOptionPageEditedAndSavedFromTheKeyboard()
         QTest::keyClick(button, Qt::Key_Return);
 
         QCOMPARE(optionOn(confId), before == 0 ? 1 : 0);
-        QVERIFY(m_session.DataUpdated);
-        QCOMPARE(m_company->ui().messages(), QStringList{});
+        QVERIFY(m_desk->session.DataUpdated);
+        QCOMPARE(m_desk->company->ui().messages(), QStringList{});
         // Back on the menu, on the page's button.
         QVERIFY(viewChild<QFrame>(&view, QStringLiteral("FrameSelect"))->isVisible());
         QVERIFY(!page->isVisible());
@@ -195,13 +151,13 @@ void TestFrmSetupOptionsView::featuresSavedFromTheKeyboard()
             QTest::keyClick(focus(), Qt::Key_Return);
         QCOMPARE(focus(), button);
         QTest::keyClick(button, Qt::Key_Return);
-        QCOMPARE(m_company->db()
+        QCOMPARE(m_desk->company->db()
                      .scalar(QStringLiteral("SELECT FeatEnabled FROM _Features WHERE FeatID = ?"), {featId})
                      .toInt(),
                  1);
-        QVERIFY(m_session.DataUpdated);
+        QVERIFY(m_desk->session.DataUpdated);
     });
-    QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
 }
 
 void TestFrmSetupOptionsView::dateDialogsOpenOnTheSessionsDates_data()
@@ -229,9 +185,9 @@ void TestFrmSetupOptionsView::dateDialogsOpenOnTheSessionsDates()
         // Escape leaves every date as it was.
         QTest::keyClick(focus(), Qt::Key_Escape);
     });
-    QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
-    QCOMPARE(m_session.WorkingDate, QDate(2024, 6, 10));
-    QCOMPARE(m_session.RepDateTo, QDate(2024, 6, 10));
+    QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+    QCOMPARE(m_desk->session.WorkingDate, QDate(2024, 6, 10));
+    QCOMPARE(m_desk->session.RepDateTo, QDate(2024, 6, 10));
 }
 
 int main(int argc, char** argv)

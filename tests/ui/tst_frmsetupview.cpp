@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "MastersViewDesk.h"
 #include "masters/FrmSetup.h"
 #include "platform/FormRegistry.h"
 #include "shell/FrmSetupCommands.h"
@@ -20,12 +20,6 @@
 
 #include <functional>
 
-namespace {
-
-constexpr int kUser = 7;
-
-} // namespace
-
 // The masters window on screen, opened from its menu entry through the menu dispatcher as
 // the main menu opens it, and used from the keyboard: the action menu, the pop-up with its
 // find box, a master's page with Enter from field to button, and Escape one view back.
@@ -42,48 +36,29 @@ private slots:
     void listOpenedFromTheMenuWorksFromTheKeyboard();
 
 private:
-    // Runs the menu command; while the window is on screen, `use` works it.
-    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use);
+    void runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)
+    {
+        m_desk->runMenu(command, use);
+    }
     QWidget* focus() const { return QApplication::focusWidget(); }
 
-    std::unique_ptr<CompanyFixture> m_company;
-    Session m_session;
-    std::unique_ptr<FormRegistry> m_forms;
-    MDI m_mdi;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MastersViewDesk> m_desk;
 };
 
 void TestFrmSetupView::init()
 {
-    m_company = std::make_unique<CompanyFixture>();
-    QVERIFY(m_company->ready());
-    const Db& db = m_company->db();
-    db.exec(QStringLiteral("INSERT INTO _QelUsers (UserID, UserName, UserGrp) VALUES (?, 'Ravi', 6)"), {kUser});
-    db.exec(QStringLiteral("INSERT INTO USER_RIGHTS (UserID, MMID, Is_Save, Is_Update, Is_Delete, Is_Print, Is_View, Dsp) "
-                           "SELECT ?, MMID, 'Y', 'Y', 'Y', 'Y', 'Y', 1 FROM _MConfig"),
-            {kUser});
-    m_session = Session();
-    m_session.CompanyConnection = db;
-    m_session.CurrentUserName = QStringLiteral("RAVI");
-    m_session.CurrentUserID = kUser;
-    m_session.CurrentUserGroup = 6;
-    m_session.GodownTerm = QStringLiteral("Store");
-    m_forms = std::make_unique<FormRegistry>(m_company->ui());
-    m_app = std::make_unique<App>(App{m_session, m_company->ui(), *m_forms, m_mdi});
-    // As the program registers it: the menu commands find it by name.
-    FrmSetupCommands::Register(*m_app);
+    m_desk = std::make_unique<MastersViewDesk>();
+    QVERIFY(m_desk->ready());
 }
 
 void TestFrmSetupView::cleanup()
 {
-    m_app.reset();
-    m_forms.reset();
-    m_company.reset();
+    m_desk.reset();
 }
 
 void TestFrmSetupView::listOpenedFromTheMenuWorksFromTheKeyboard()
 {
-    const Db& db = m_company->db();
+    const Db& db = m_desk->company->db();
     db.exec(QStringLiteral("INSERT INTO Reference (Ref, Particular, UniField) VALUES ('Godown', 'Empty Shed', 'GodownEmpty Shed')"));
     runMenu(QStringLiteral("127"), [&](FrmSetupView& view, FrmSetup& window) {
         QStringList opened;
@@ -132,9 +107,9 @@ void TestFrmSetupView::listOpenedFromTheMenuWorksFromTheKeyboard()
         window.DisplayAll();
         QTRY_VERIFY(grid->isVisible());
         window.MSFList.grid.setRow(shed);
-        m_company->ui().answer(Ui::Answer::Yes);
+        m_desk->company->ui().answer(Ui::Answer::Yes);
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(m_company->ui().questions().last(), QStringLiteral("Are you Sure to Delete Store 'Empty Shed' ?"));
+        QCOMPARE(m_desk->company->ui().questions().last(), QStringLiteral("Are you Sure to Delete Store 'Empty Shed' ?"));
         QVERIFY(!db.exists(QStringLiteral("SELECT 1 FROM Reference WHERE Particular = 'Empty Shed'")));
         QCOMPARE(window.MSFList.grid.Rows(), rows - 1);
         QString shot = qEnvironmentVariable("VELTO_VIEW_SHOT");
@@ -142,24 +117,8 @@ void TestFrmSetupView::listOpenedFromTheMenuWorksFromTheKeyboard()
             view.grab().save(shot);
         // Escape leaves a Reference list by closing the window.
         QTest::keyClick(grid, Qt::Key_Escape);
-        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
     });
-}
-
-void TestFrmSetupView::runMenu(const QString& command, const std::function<void(FrmSetupView&, FrmSetup&)>& use)
-{
-    bool shown = false;
-    m_company->ui().onModal(MastersWindow::kFormName, [&](FormModel& form) {
-        auto& window = static_cast<FrmSetup&>(form);
-        FrmSetupView view(window);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        shown = true;
-        use(view, window);
-    });
-    Modulemetro::RunMenuCommand(*m_app, command);
-    QVERIFY(shown);
 }
 
 void TestFrmSetupView::actionMenuAndPopUpFromTheKeyboard()
@@ -198,7 +157,7 @@ void TestFrmSetupView::actionMenuAndPopUpFromTheKeyboard()
         QTest::keyClick(find, Qt::Key_Down);
         // The godown's page is not there yet: the window says so and stays on the pop-up.
         QTest::keyClick(find, Qt::Key_Return);
-        QCOMPARE(m_company->ui().messages(), QStringList{"Not available yet."});
+        QCOMPARE(m_desk->company->ui().messages(), QStringList{"Not available yet."});
         QVERIFY(list->isVisible());
 
         // Escape: back to the menu, on the button that opened the pop-up; again: closed.
@@ -206,7 +165,7 @@ void TestFrmSetupView::actionMenuAndPopUpFromTheKeyboard()
         QVERIFY(menu->isVisible());
         QTRY_COMPARE(focus(), display);
         QTest::keyClick(focus(), Qt::Key_Escape);
-        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
     });
 }
 
@@ -251,7 +210,7 @@ void TestFrmSetupView::aPageFilledAndSavedWithEnter()
         QCOMPARE(saved, QStringList{"Sharma & Sons"});
         // A new account saved: the form is ready for the next one.
         QTRY_COMPARE(focus(), name);
-        QVERIFY(m_session.DataUpdated);
+        QVERIFY(m_desk->session.DataUpdated);
         // Escape on a new record: back to the action menu.
         QTest::keyClick(focus(), Qt::Key_Escape);
         QVERIFY(viewChild<QFrame>(&view, QStringLiteral("FrameSelect"))->isVisible());
@@ -269,10 +228,10 @@ void TestFrmSetupView::escapeNeverClosesPastTheModel()
         // Escape in the pop-up steps back into the menu: the dialog itself stays open.
         QTest::keyClick(find, Qt::Key_Escape);
         QVERIFY(view.isVisible());
-        QVERIFY(!m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        QVERIFY(!m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
         // The close box closes the window as the model does.
         view.close();
-        QVERIFY(m_company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
+        QVERIFY(m_desk->company->ui().formEvents().contains(QStringLiteral("close FrmSetup")));
         QCOMPARE(window.Caption(), QStringLiteral("Form1"));
     });
 }
